@@ -1,0 +1,28 @@
+// The start of an act, its rating, and what follows a win or a loss.
+#pragma once
+
+inline constexpr int MAX_ACT_STARS = 3;
+
+// Prepares the battle for g_cur_act and starts its first round.
+void reset_cur_act_items();
+
+// The pace of the current act as a grade, 0..5.
+int get_act_eva();
+int get_act_eva_star();
+int get_act_eva_gold(int act, int stars);
+
+// The daily task that winning `act` would finish now, with its gems; task is -1 when there is none.
+struct TaskReward {
+    int task = -1;
+    int gems = 0;
+};
+TaskReward get_act_task_reward(int act);
+
+// Books a won or bought act, saves, and moves on to the region's next act.
+void act_pass(int gold, bool bought);
+void act_pass_give_task_gem(int act);
+
+// Drops the battle by reloading the save, and returns to the act map.
+void restart_cur_act(int from_scene);
+
+int get_buy_act_pass_cost();
