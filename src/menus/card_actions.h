@@ -1,0 +1,44 @@
+// What the buttons of the unit info pad, and of the boxes that they open, do to the focused unit.
+#pragma once
+
+class Rock;
+
+inline constexpr int MAX_UNITS_IN_BATTLE = 24;
+// More elements than this on the grid lower their assist rate.
+inline constexpr int MAX_FULL_ASSIST_ELEMENTS = 8;
+
+void r_infopad_button_buylevel_click();
+void r_infopad_button_refresh_attribute_click();
+void r_infopad_button_delhero_click();
+void r_infopad_button_upgradehero_click();
+void r_infopad_button_changeskill_click();
+void r_infopad_button_changecardstat_click();
+void r_infopad_button_changeeq_click();
+void r_infopad_button_buyorlevelupeq_click();
+void r_infopad_button_buyrock_click();
+
+void infobox_button_uplevelhero_click();
+void infobox_button_refreshattribute_click();
+void infobox_button_delhero_click();
+void infobox_button_changeskill_click();
+void infobox_button_continue_cureall_click();
+
+// Opens the shop on the equipment list for the focused unit.
+void r_infopad_goto_eq_sc();
+
+// Asks whether to pay for a new extra attribute of the focused unit; nothing for a unit without a variant.
+void ask_to_refresh_extra_attr();
+
+// Heals a wounded player unit and returns it to the grid while there is room; 1 on success.
+int cure_a_rock(Rock* unit, bool pay);
+void cure_all_rock();
+
+// Whether a computer unit may be offered to the player at all, whatever it costs.
+bool is_recruitable(const Rock& unit);
+void show_element_buy_success_info();
+
+int get_revive_price();
+// Opens the battle's message box that offers the revival.
+void revive_hero();
+// Puts the wounded hero back on the grid without charging; 1 on success.
+int do_hero_revive();
