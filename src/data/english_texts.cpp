@@ -265,7 +265,7 @@ constexpr EnglishText ENGLISH_TEXTS[] = {
     {TXT_STR_INFO, "Stamina decide the maximum life amount"},
     {TXT_SPEED_INFO, "Speed decides the order of a turn, the faster unit acts first"},
     {TXT_CRIT_INFO, "The percent rate of critical attack"},
-    {TXT_WISE_INFO, "A wiser unit is more likely to choose the best target, and some skills grow with wise"},
+    {TXT_WISE_INFO, "A wiser unit chooses better targets: bosses, key enemies and those with the least life"},
     {TXT_RANGE_INFO, "The range of hero attack"},
     {TXT_NO_PASSIVE_INFO, "Hero has chance to own passive-skill,but this hero do not have one "},
     {TXT_STATUS, "Status"},
