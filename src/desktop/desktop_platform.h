@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "services/bridge/bridge.h"
+
+namespace desktop {
+
+// What only a host with a window can do. A hook left empty does nothing.
+struct HostHooks {
+    std::function<void(const std::string& address)> open_page;
+    std::function<void(const std::string& text)> show_notice;
+};
+
+// The desktop's answers to the bridge: music, pages, notices, a device id, the account and the archive folder.
+std::shared_ptr<Platform> make_platform(HostHooks hooks = {});
+
+}  // namespace desktop

@@ -1,0 +1,41 @@
+#pragma once
+
+// All progress as one file: a head, a node for each member, the members' bytes and a tail. The members are the export
+// of the key-value store, four side files and each leader's current save.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+inline constexpr const char* CLOUD_PACKAGE_FILE = "qzrfilepkg";
+inline constexpr std::int32_t CLOUD_FILE_VERSION = 2;
+inline constexpr std::int32_t CLOUD_FILE_MAGIC = 18331;
+
+struct CLOUD_FILE_HEAD {
+    std::array<char, 32> snapshot;
+    std::int32_t cloud_file_version;
+    std::int32_t node_file_num;
+    std::int32_t cloud_file_magic_num;
+};
+
+struct CLOUD_FILE_NODE {
+    std::array<char, 16> filename;
+    std::int32_t size;
+    std::int32_t magic_num;
+};
+
+struct CLOUD_FILE_TAIL {
+    std::int32_t cloud_file_size;
+    std::int32_t cloud_file_magic_num;
+};
+
+enum UnpackResult : int { UNPACK_VERSION_TOO_HIGH = -1, UNPACK_FAILED = 0, UNPACK_DONE = 1 };
+
+int combine_file_package();  // 1 when the package was written whole
+
+// Gives an UnpackResult. A package with any fault changes nothing.
+int uncombine_file_package();
+
+// When the package in the writable directory was made; nothing when its head is unsound.
+std::optional<std::string> read_package_snapshot();

@@ -1,0 +1,24 @@
+#pragma once
+
+// The key-value store as text, one "{key#raw text}" line for each key.
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+inline constexpr const char* STORE_EXPORT_FILE = "qzrdbtof";
+inline constexpr int MAX_DB_TO_FILE_DATA_NUM = 512;
+
+using StoreRecords = std::map<std::string, std::string>;
+
+bool db_to_file();
+
+// Nothing when the text is not an export.
+std::optional<StoreRecords> parse_store_export(std::string_view text);
+
+// Replaces every key of the store and takes on the device identity that came with it.
+void file_to_db(const StoreRecords& records);
+
+// The number of exported keys; ends the game when an export could not hold them.
+int check_db_to_file_data_num();

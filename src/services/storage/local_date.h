@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+struct LocalTime {
+    int year = 0;
+    int month = 0;  // 1..12
+    int day = 0;
+    int hour = 0;
+    int min = 0;
+    int sec = 0;
+    int weekday = 0;  // 0 is Sunday
+};
+
+LocalTime local_now();
+
+// Days are kept and compared as "year-month-day" without leading zeros.
+std::string local_day_string();
+
+extern std::string g_local_today_string;
+void update_local_today_string();
