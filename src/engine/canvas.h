@@ -1,0 +1,83 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/geometry.h"
+#include "engine/texture.h"
+
+namespace engine {
+
+// A colour already multiplied by its opacity. Alpha 0 with some colour adds light, so normal and additive drawing
+// share one blend mode and one batch.
+struct Paint {
+    std::uint8_t r = 0;
+    std::uint8_t g = 0;
+    std::uint8_t b = 0;
+    std::uint8_t a = 0;
+
+    static Paint of(Color color, int opacity, bool additive = false);
+    bool is_invisible() const { return (r | g | b | a) == 0; }
+};
+
+struct Vertex {
+    Vec2 position;  // in world coordinates
+    Paint paint;
+    Vec2 uv;
+};
+
+// A frame's draw list: triangles, clipped on the way in, so that only a change of texture starts a new batch.
+class Canvas {
+public:
+    struct Batch {
+        const Texture* texture;
+        int first_index;
+        int index_count;
+    };
+    // Corners in order around the edge.
+    using Quad = std::array<Vertex, 4>;
+
+    // Empties the list. Nothing outside `view` is kept.
+    void begin(const Rect& view);
+
+    // From the coordinates of the node being drawn to the world's.
+    const Transform& transform() const { return transform_; }
+    void set_transform(const Transform& transform) { transform_ = transform; }
+
+    // `area` is in the coordinates of the node being drawn.
+    void draw_frame(const Frame& frame, const Rect& area, Paint paint);
+    void fill(const Rect& area, Paint paint);
+    void draw_quad(const Texture& texture, const Quad& quad);
+
+    // While it lives, drawing is cut to the bounds that `area` has on the screen.
+    class Clip {
+    public:
+        Clip(Canvas& canvas, const Rect& area);
+        Clip(const Clip&) = delete;
+        Clip& operator=(const Clip&) = delete;
+        ~Clip() { canvas_.clip_ = outer_; }
+
+    private:
+        Canvas& canvas_;
+        Rect outer_;
+    };
+
+    const Rect& view() const { return view_; }
+    std::span<const Vertex> vertices() const { return vertices_; }
+    std::span<const int> indices() const { return indices_; }
+    std::span<const Batch> batches() const { return batches_; }
+
+private:
+    void add_polygon(const Texture& texture, std::span<const Vertex> corners);
+
+    Transform transform_;
+    Rect view_;
+    Rect clip_;
+    std::vector<Vertex> vertices_;
+    std::vector<int> indices_;
+    std::vector<Batch> batches_;
+};
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+// Text keys and values in one database file. Failures are logged.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine::local_storage {
+
+// A damaged file is set aside and an empty one takes its place.
+bool open(const std::string& path);
+void close();
+
+std::optional<std::string> get(std::string_view key);
+// A value that was set survives a killed process.
+bool set(std::string_view key, std::string_view value);
+
+}  // namespace engine::local_storage
