@@ -1,0 +1,34 @@
+// The engine sets a label on one line. These calls space and wrap its glyphs anew by the rules of a language; run one
+// right after each change of the text. `scale` multiplies the glyph widths and leaves the label's own scale alone.
+#pragma once
+
+#include "engine/geometry.h"
+
+namespace engine {
+class Label;
+}
+
+// The styles: the current language's rule at a fixed line width.
+void reset_label_style(engine::Label* label, float scale);
+void reset_label_style_short(engine::Label* label, float scale);
+void reset_label_style_short_for_upgrade_pad(engine::Label* label, float scale);
+void reset_label_style_short_eq_instruction(engine::Label* label, float scale);
+void reset_label_style_long(engine::Label* label, float scale);
+void reset_label_style_long_for_cloudsave_pad(engine::Label* label, float scale);
+
+// These do nothing outside the language that they name.
+void reset_label_style_one_line_JP(engine::Label* label, float scale);
+void reset_label_style_one_line_KO(engine::Label* label, float scale);
+void reset_label_style_one_line_KO_for_shop(engine::Label* label, float scale);
+void reset_label_style_with_linelen_CH(engine::Label* label, float scale, float line_width);
+void reset_label_scale_with_lang(engine::Label* label, int lang, float scale);
+
+// The rules themselves, whatever the current language. The first is western for LANG_EN and Chinese otherwise.
+void reset_label_style2(engine::Label* label, float max_width, float scale, int lang, float extra_gap);
+void reset_label_style2_JP(engine::Label* label, float max_width, float scale, float extra_gap);
+void reset_label_style2_KO(engine::Label* label, float max_width, float scale, float extra_gap);
+void reset_label_style2_KO_with_min_width(engine::Label* label, float max_width, float scale, float extra_gap,
+                                          float min_advance);
+
+// Glyphs first..last, both included; indexes past the text are skipped.
+void set_label_part_color(engine::Label* label, int first, int last, engine::Color color);
