@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "data/unit_ids.h"
+
 class Rock;
 
 enum SpType : int {
@@ -30,10 +32,11 @@ struct SP_INFO {
 };
 
 inline constexpr int SP_SLOTS = 11;
+using SpCandidates = std::array<const SP_INFO*, SP_SLOTS>;
 
 extern std::array<SP_INFO, SP_COUNT> sp_map;
 // The abilities that each unit type can have, by type id; an empty slot is null.
-extern std::array<std::array<const SP_INFO*, SP_SLOTS>, 71> possible_sp;
+extern std::array<SpCandidates, R_TYPE_MAX + 1> possible_sp;
 
 // Needs the language texts and the unit-type table.
 void create_sp_map();

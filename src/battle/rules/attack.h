@@ -13,7 +13,8 @@ void normal_attack_turn_degree(Rock* rock, Rock* target);
 
 // True `percent` times in a hundred. Always draws.
 bool roll_percent(int percent);
-// These do not draw for a unit without luck.
+// The same, but a chance of 0 or less fails without a draw; so do the luck rolls of a unit without luck.
+bool roll_if_possible(int percent);
 bool is_lucky_without_label(const Rock* rock);
 bool is_lucky(const Rock* rock);
 void show_lucky_label(const Rock* rock);

@@ -60,6 +60,8 @@ enum MoveResult : int { MOVE_REFUSED = 0, MOVE_DONE = 1, MOVE_SWAPPED = 2 };
 MoveResult rock_move(int src_row, int src_col, int dst_row, int dst_col);
 MoveResult rock_move(ScreenBlock& src, ScreenBlock& dst);
 MoveResult boss_move(int src_row, int src_col, int dst_row, int dst_col);
+// Whether the blocks that a boss with root (row, col) would pass and enter are all free.
+bool boss_can_step(int row, int col, int row_step, int col_step);
 void blk_rm_rock(const Rock* rock);
 
 // The block that an attack aims at: the target's own, or the nearest of a boss's nine.

@@ -4,6 +4,7 @@ class Rock;
 
 // Life or attack after one level.
 int value_level_up(int value);
+int exp_for_next_level(int level);
 // Grades `roll` within 0..spread.
 void set_attri_ev(int* grade, int roll, int spread);
 

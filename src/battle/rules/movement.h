@@ -20,6 +20,7 @@ enum Place : int {
 bool move_to_rock(Rock* rock, const Rock* target);
 bool boss_move_to_rock(Rock* boss, const Rock* target);
 bool move_to_left(Rock* rock);
+bool mov_by_policy(Rock* rock);
 
 bool check_place_can_go(const Rock* rock, int place);
 bool boss_check_place_can_go(const Rock* boss, int place);

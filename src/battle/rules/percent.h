@@ -1,0 +1,6 @@
+#pragma once
+
+#include <cstdint>
+
+// Truncates toward zero. The product is taken in 64 bits: on the top floors of the tower it outgrows 32.
+constexpr int percent_of(int value, int percent) { return static_cast<int>(std::int64_t{value} * percent / 100); }
