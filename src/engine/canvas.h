@@ -33,8 +33,10 @@ class Canvas {
 public:
     struct Batch {
         const Texture* texture;
+        int first_vertex;
         int first_index;
-        int index_count;
+        int vertex_count = 0;
+        int index_count = 0;  // its indices count from its first vertex
     };
     // Corners in order around the edge.
     using Quad = std::array<Vertex, 4>;

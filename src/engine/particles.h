@@ -78,8 +78,8 @@ private:
         float tangential;
         float start_size;
         float end_size;
-        float rotation;  // radians
-        float spin;
+        Vec2 facing;                // of unit length
+        float spin;                 // radians a second
         ParticleRecipe::Rgba tint;  // added to the recipe's colours
     };
 

@@ -16,6 +16,9 @@ enum class PixelFormat { RGBA8888, RGB565, RGBA4444 };
 
 // Knows a picture's size and where its pixels are. Only the display decodes them, when it first draws them.
 struct Texture : std::enable_shared_from_this<Texture> {
+    // An opaque white picture with no file behind it.
+    static std::shared_ptr<Texture> blank(int width, int height);
+
     std::string path;                // a PNG file, or empty
     std::vector<std::uint8_t> rgba;  // the pixels when there is no file
     int width = 0;
@@ -32,6 +35,7 @@ struct Frame {
     // `pixels` counts from the texture's top left.
     static Frame cut(const Texture& texture, const Rect& pixels, float pixels_per_point);
     static Frame whole(const Texture& texture, float pixels_per_point);
+    bool lies_in_texture() const;
 };
 
 void set_default_pixel_format(PixelFormat format);

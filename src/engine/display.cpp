@@ -1,0 +1,149 @@
+#include "engine/display.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+
+#include "engine/log.h"
+
+namespace engine {
+namespace {
+
+constexpr int BYTES_PER_PIXEL = 4;
+
+using Surface = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) { SDL_FreeSurface(surface); })>;
+
+Surface make_surface(int width, int height) {
+    return Surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 8 * BYTES_PER_PIXEL, SDL_PIXELFORMAT_RGBA32));
+}
+
+Surface decode(const Texture& texture) {
+    if (texture.path.empty()) {
+        Surface surface = make_surface(texture.width, texture.height);
+        if (surface) std::ranges::copy(texture.rgba, static_cast<std::uint8_t*>(surface->pixels));
+        return surface;
+    }
+    Surface loaded(IMG_Load(texture.path.c_str()));
+    if (!loaded || loaded->format->format == SDL_PIXELFORMAT_RGBA32) return loaded;
+    return Surface(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+}
+
+void premultiply(SDL_Surface& surface) {
+    auto* pixel = static_cast<std::uint8_t*>(surface.pixels);
+    for (int left = surface.w * surface.h; left > 0; --left, pixel += BYTES_PER_PIXEL) {
+        if (pixel[3] == 255) continue;
+        for (int channel = 0; channel < 3; ++channel)
+            pixel[channel] = static_cast<std::uint8_t>(pixel[channel] * pixel[3] / 255);
+    }
+}
+
+// With no display server SDL falls back to a driver that shows nothing, unless one was asked for by name.
+bool fell_back_to_no_display() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
+}  // namespace
+
+void Display::Deleter::operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
+void Display::Deleter::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+void Display::Deleter::operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
+
+std::unique_ptr<Display> Display::open(const char* title, Size pixels, Mode mode, std::string& error) {
+    const auto fail = [&error](const char* reason) {
+        error = reason;
+        return nullptr;
+    };
+    if (mode == Mode::Offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail(SDL_GetError());
+    std::unique_ptr<Display> display(new Display);
+    if (fell_back_to_no_display()) return fail("there is no display");
+
+    SDL_DisplayMode desktop{};
+    if (pixels.width == 0 && SDL_GetDesktopDisplayMode(0, &desktop) == 0) pixels = {desktop.w, desktop.h};
+    display->frame_size_ = pixels;
+    const int width = static_cast<int>(pixels.width);
+    const int height = static_cast<int>(pixels.height);
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (mode == Mode::Fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    display->window_.reset(
+        SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags));
+    if (!display->window_) return fail(SDL_GetError());
+    // SDL's software renderer has no blend mode for premultiplied colours; Mesa's software GL does.
+    display->renderer_.reset(
+        SDL_CreateRenderer(display->window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (!display->renderer_) return fail(SDL_GetError());
+    SDL_RenderSetLogicalSize(display->renderer_.get(), width, height);
+    return display;
+}
+
+Display::~Display() {
+    textures_.clear();
+    renderer_.reset();
+    window_.reset();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+SDL_Texture* Display::uploaded(const Texture& texture) {
+    const auto [entry, is_new] = textures_.try_emplace(&texture, Uploaded{.source = texture.weak_from_this()});
+    auto& result = entry->second.texture;
+    if (!is_new) return result.get();
+
+    if (const Surface surface = decode(texture)) {
+        premultiply(*surface);
+        result.reset(SDL_CreateTextureFromSurface(renderer_.get(), surface.get()));
+    }
+    if (!result) {
+        log("Error, cannot load the picture %s: %s", texture.path.c_str(), SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(
+        result.get(),
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD));
+    return result.get();
+}
+
+void Display::draw(const Canvas& canvas) {
+    std::erase_if(textures_, [](const auto& entry) { return entry.second.source.expired(); });
+
+    const Rect& view = canvas.view();
+    const Vec2 zoom{frame_size_.width / view.size.width, frame_size_.height / view.size.height};
+    in_pixels_.assign(canvas.vertices().begin(), canvas.vertices().end());
+    for (Vertex& vertex : in_pixels_) {
+        vertex.position = {(vertex.position.x - view.left()) * zoom.x, (view.top() - vertex.position.y) * zoom.y};
+    }
+
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+    SDL_RenderClear(renderer_.get());
+    for (const Canvas::Batch& batch : canvas.batches()) {
+        SDL_Texture* texture = uploaded(*batch.texture);
+        if (!texture) continue;
+        const Vertex& first = in_pixels_.at(batch.first_vertex);
+        SDL_RenderGeometryRaw(renderer_.get(), texture, &first.position.x, sizeof(Vertex),
+                              reinterpret_cast<const SDL_Color*>(&first.paint), sizeof(Vertex), &first.uv.x,
+                              sizeof(Vertex), batch.vertex_count, &canvas.indices()[batch.first_index],
+                              batch.index_count, sizeof(int));
+    }
+}
+
+void Display::present() { SDL_RenderPresent(renderer_.get()); }
+
+bool Display::save_png(const std::string& path) {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+    const Surface picture = make_surface(width, height);
+    return picture &&
+           SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, picture->pixels, picture->pitch) ==
+               0 &&
+           IMG_SavePNG(picture.get(), path.c_str()) == 0;
+}
+
+}  // namespace engine

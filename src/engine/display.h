@@ -1,0 +1,60 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/canvas.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace engine {
+
+// A window that shows canvases. It can be resized, and keeps its first aspect between black bars.
+class Display {
+public:
+    enum class Mode {
+        Windowed,
+        Fullscreen,
+        Offscreen,  // needs no display server
+    };
+
+    // A size of 0 takes the desktop's. On failure it returns null and says why in `error`.
+    static std::unique_ptr<Display> open(const char* title, Size pixels, Mode mode, std::string& error);
+    Display(const Display&) = delete;
+    Display& operator=(const Display&) = delete;
+    ~Display();
+
+    // What mouse positions count in, whatever the window's size.
+    Size frame_size() const { return frame_size_; }
+
+    void draw(const Canvas& canvas);
+    void present();
+    // Between drawing and presenting.
+    bool save_png(const std::string& path);
+
+private:
+    struct Deleter {
+        void operator()(SDL_Renderer* renderer) const;
+        void operator()(SDL_Texture* texture) const;
+        void operator()(SDL_Window* window) const;
+    };
+    struct Uploaded {
+        std::weak_ptr<const Texture> source;
+        std::unique_ptr<SDL_Texture, Deleter> texture;  // null for a damaged picture
+    };
+
+    Display() = default;
+    SDL_Texture* uploaded(const Texture& texture);
+
+    Size frame_size_;
+    std::unique_ptr<SDL_Window, Deleter> window_;
+    std::unique_ptr<SDL_Renderer, Deleter> renderer_;
+    std::map<const Texture*, Uploaded> textures_;
+    std::vector<Vertex> in_pixels_;
+};
+
+}  // namespace engine
