@@ -6,14 +6,14 @@
 #include "campaign/regions.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
+#include "shell/ui/button_types.h"
 
 class IMGButton;
 
 enum ActInfoboxStyle : int { ACTINFOBOX_CONDITION = 0, ACTINFOBOX_RESULT, ACTINFOBOX_GAMEOVER };
 
 // A message about the act box has to be asked before the box's own buttons.
-inline constexpr int ACTINFOBOX_PRIORITY = -131;
-inline constexpr int OVER_ACTINFOBOX_PRIORITY = -132;
+inline constexpr int PRIORITY_OVER_ACTINFOBOX = PRIORITY_ACTINFOBOX - 1;
 
 // The modal box before an act, after a win and after a loss. Each is built once, and refreshed before it is shown.
 // Its origin is its centre. What its buttons do belongs to the scene that owns it.

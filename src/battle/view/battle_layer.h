@@ -1,21 +1,18 @@
 #pragma once
 
-#include "engine/label.h"
-#include "engine/scene.h"
 #include "engine/sprite.h"
+#include "shell/app/scene_layer.h"
 
 class ActInfobox;
 class GuidePointer;
 
 // The layer of the battle scene: built once, it drives the battle's clock and owns its boxes and hints.
-class Gravelor : public engine::Layer {
+class Gravelor : public SceneLayer {
 public:
     static engine::Scene* scene();
     Gravelor();
     ~Gravelor() override;
-    bool init();
 
-    void update(float dt) override;
     void onEnter() override;
     void keyBackClicked() override;
 
@@ -59,9 +56,10 @@ public:
     engine::Ref<ActInfobox> actgameover_box;
 
 private:
+    bool init() override;
+    void update_scene(float dt) override;
     void init_ctrls2();
     void create_guide_pointers();
-    void create_toast_block();
     void create_strategy_block();
 
     engine::Ref<engine::Node> strategy_block_;

@@ -19,7 +19,6 @@ private:
 };
 
 extern bool g_mask_visible;  // the focused unit is on the battlefield
-extern bool g_mask_enabled;  // the app is in the foreground
 extern GemBanner* g_battle_gembanner;
 
 void create_staticlabels(engine::Node* battle_layer);
