@@ -52,6 +52,7 @@ public:
 
 private:
     bool imgbutton_init(int type, const char* normal_frame, const char* highlight_frame);
+    bool pulses() const { return delay_effect_ && !use_short_delay_; }
     void press();
     void drop_pending_click();
     static void open_gate();

@@ -27,7 +27,7 @@ extern bool g_rnd_pool_has_read_finish;
 int read_rnd_pool_datafile();
 void dump_rnd_pool();
 // Shuffles a new pool into "qzrrddata" in the writable directory. A failed write ends the process.
-void write_rnd_pool_datafile();
+void write_rnd_pool_datafile(int passes = 20000);
 
 // Both advance the unit's own draw counter, and return -1 for a null unit.
 int RANDOM_SP_0_10_FROM_POOL(Rock* rock);

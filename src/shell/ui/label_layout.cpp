@@ -1,0 +1,182 @@
+#include "shell/ui/label_layout.h"
+
+#include <algorithm>
+
+#include "engine/label.h"
+#include "engine/log.h"
+#include "shell/ui/lang.h"
+
+namespace {
+
+constexpr float ONE_LINE = 99999;
+constexpr float WESTERN_LINE_STEP = 12;
+constexpr float WESTERN_SPACE_WIDTH = 4.5f;
+constexpr float IDEOGRAPH_LINE_STEP = 14.5f;
+constexpr float KOREAN_LINE_STEP = 22.5f;
+constexpr float KOREAN_MIN_ADVANCE = 5.15f;
+
+struct Glyph {
+    char32_t character;
+    float width;  // Unscaled.
+};
+
+// Walks the glyphs once. `advance_of` gives the distance from one glyph's centre to the next one's. Lines break
+// between any two glyphs; the texts are padded to suit.
+template <class Rule>
+void lay_out(engine::Label* label, float max_width, float line_step, Rule advance_of) {
+    if (!label) {
+        engine::log("Error. reset_label_style p2 tmp_p is null\n");
+        return;
+    }
+    const auto glyph_at = [label](int index) { return Glyph{label->character(index), label->glyph(index)->width()}; };
+
+    float line_width = 0;
+    float drop = 0;
+    for (int index = 1; index < label->glyph_count(); ++index) {
+        engine::Sprite* glyph = label->glyph(index);
+        const float advance = advance_of(glyph_at(index - 1), glyph_at(index));
+        glyph->set_x(label->glyph(index - 1)->x() + advance);
+        line_width += advance;
+        if (line_width > max_width) {
+            glyph->set_x(label->glyph(0)->x());
+            drop += line_step;
+            line_width = 0;
+        }
+        glyph->set_y(glyph->y() - drop);
+    }
+}
+
+float western_advance(Glyph left, Glyph right, float scale) {
+    constexpr float KERNING = 1.2f;
+    const auto width_of = [](Glyph glyph) { return glyph.character == U' ' ? WESTERN_SPACE_WIDTH : glyph.width; };
+
+    float advance = (width_of(left) * scale + width_of(right) * scale) / 2;
+    if (left.character == U'k') advance -= KERNING * scale;
+    if (right.character == U'x') advance -= KERNING * scale;
+    return std::max(advance, 0.0f);
+}
+
+float chinese_advance(float left, float right) {
+    const float average = (left + right) / 2;
+    return average < 14 ? 15 : average;
+}
+
+float japanese_advance(float left, float right) {
+    constexpr float THIN = 3;
+    constexpr float HALF_WIDTH = 7.5f;
+    if (right < THIN) return 4.5f;
+    if (right < HALF_WIDTH) return left < THIN ? 5 : left < HALF_WIDTH ? 8.5f : 12.5f;
+    return left < HALF_WIDTH ? 11 : chinese_advance(left, right);
+}
+
+// Here the scale moves the thresholds and not the widths.
+float korean_advance(float left, float right, float scale) {
+    const float narrow = 7.35f * scale;
+    if (right < narrow) return left / 2 + 2;
+    if (right < 25 * scale && left < narrow) return right / 2 + 2;
+    return (left + right) / 2;
+}
+
+void apply_style(engine::Label* label, float scale, const LangChoice<float>& max_widths, float extra_gap = 0) {
+    const float max_width = by_lang(max_widths);
+    if (g_cur_lang == LANG_JP) {
+        reset_label_style2_JP(label, max_width, scale, extra_gap);
+    } else if (g_cur_lang == LANG_KO) {
+        reset_label_style2_KO(label, max_width, scale, extra_gap);
+    } else {
+        reset_label_style2(label, max_width, scale, g_cur_lang, extra_gap);
+    }
+}
+
+}  // namespace
+
+void reset_label_style2(engine::Label* label, float max_width, float scale, int lang, float extra_gap) {
+    if (lang == LANG_EN) {
+        lay_out(label, max_width, WESTERN_LINE_STEP + extra_gap,
+                [scale](Glyph left, Glyph right) { return western_advance(left, right, scale); });
+    } else if (lang == LANG_CH || lang == LANG_JP || lang == LANG_CHT) {
+        lay_out(label, max_width, IDEOGRAPH_LINE_STEP + extra_gap,
+                [scale](Glyph left, Glyph right) { return chinese_advance(left.width * scale, right.width * scale); });
+    } else {
+        lay_out(label, max_width, WESTERN_LINE_STEP + extra_gap, [scale](Glyph left, Glyph right) {
+            const float average = (left.width * scale + right.width * scale) / 2;
+            return average < 4 ? WESTERN_SPACE_WIDTH : average;
+        });
+    }
+}
+
+void reset_label_style2_JP(engine::Label* label, float max_width, float scale, float extra_gap) {
+    lay_out(label, max_width, IDEOGRAPH_LINE_STEP + extra_gap,
+            [scale](Glyph left, Glyph right) { return japanese_advance(left.width * scale, right.width * scale); });
+}
+
+void reset_label_style2_KO_with_min_width(engine::Label* label, float max_width, float scale, float extra_gap,
+                                          float min_advance) {
+    lay_out(label, max_width, KOREAN_LINE_STEP * scale + extra_gap, [scale, min_advance](Glyph left, Glyph right) {
+        return std::max(korean_advance(left.width, right.width, scale), min_advance * scale);
+    });
+}
+
+void reset_label_style2_KO(engine::Label* label, float max_width, float scale, float extra_gap) {
+    reset_label_style2_KO_with_min_width(label, max_width, scale, extra_gap, KOREAN_MIN_ADVANCE);
+}
+
+void reset_label_style(engine::Label* label, float scale) {
+    apply_style(label, scale, {.en = 240, .ch = 280, .jp = 280, .ko = 280});
+}
+
+void reset_label_style_short(engine::Label* label, float scale) {
+    apply_style(label, scale, {.en = 156, .ch = 180, .jp = 180, .ko = 180});
+}
+
+void reset_label_style_short_for_upgrade_pad(engine::Label* label, float scale) {
+    apply_style(label, scale, {.en = 150, .ch = 170, .jp = 170, .ko = 170},
+                by_lang<float>({.en = 6, .ch = 9, .jp = 9, .ko = 6}));
+}
+
+void reset_label_style_short_eq_instruction(engine::Label* label, float scale) {
+    apply_style(label, scale, {.en = 156, .ch = 180, .jp = 200, .ko = 200});
+}
+
+void reset_label_style_long(engine::Label* label, float scale) {
+    apply_style(label, scale, {.en = 260, .ch = 310, .jp = 310, .ko = 310});
+}
+
+void reset_label_style_long_for_cloudsave_pad(engine::Label* label, float scale) {
+    apply_style(label, scale, {.en = 360, .ch = 410, .jp = 410, .ko = 435});
+}
+
+void reset_label_style_one_line_JP(engine::Label* label, float scale) {
+    if (g_cur_lang == LANG_JP) reset_label_style2_JP(label, ONE_LINE, scale, 0);
+}
+
+void reset_label_style_one_line_KO(engine::Label* label, float scale) {
+    if (g_cur_lang == LANG_KO) reset_label_style2_KO(label, ONE_LINE, scale, 0);
+}
+
+void reset_label_style_one_line_KO_for_shop(engine::Label* label, float scale) {
+    if (g_cur_lang == LANG_KO) reset_label_style2_KO_with_min_width(label, ONE_LINE, scale, 0, 10);
+}
+
+void reset_label_style_with_linelen_CH(engine::Label* label, float scale, float line_width) {
+    if (lang_is_chinese()) reset_label_style2(label, line_width, scale, LANG_CH, 0);
+}
+
+void reset_label_scale_with_lang(engine::Label* label, int lang, float scale) {
+    if (!label || scale < 0) {
+        engine::log("reset_label_scale_with_lang input out of range\n");
+        return;
+    }
+    if (g_cur_lang == lang) label->set_scale(scale);
+}
+
+void set_label_part_color(engine::Label* label, int first, int last, engine::Color color) {
+    if (!label) return;
+    if (first < 0 || last < first) {
+        engine::log("set_label_part_color, param error\n");
+        return;
+    }
+    for (int index = first; index <= last && index < label->glyph_count(); ++index) {
+        label->glyph(index)->set_color(color);
+    }
+}
