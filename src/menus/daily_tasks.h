@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "services/storage/stored_values.h"
+
 // The ids in between and beyond are tasks that winning one particular act completes.
 enum DailyTask : int {
     TASK_ELITE_SHARE = 0,
@@ -10,7 +12,6 @@ enum DailyTask : int {
     TASK_TOWER = 12,
     TASK_PASS_ALL_ACTS = 13,
 };
-inline constexpr int DAILY_TASK_COUNT = 20;
 
 enum TaskTier : int {
     TASK_TIER_ELITE = 0,

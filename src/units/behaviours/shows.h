@@ -19,6 +19,10 @@ void mov_show(Rock* r);
 void mov_show_2(Rock* r);
 void love_show(Rock* r);
 
+// More actions in this round, with their label.
+void grant_action(Rock* r);
+void grant_two_actions(Rock* r);
+
 // Both take the unit's remaining actions. Bosses and key units resist freezing, but not blinding.
 void freeze_target(Rock* r);
 void blind_target(Rock* r);
