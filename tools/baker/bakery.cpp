@@ -29,15 +29,19 @@ FontDesign read_font_design(xml_node font) {
                       .line_height = std::stoi(required_attribute(font, "line")),
                       .base = std::stoi(required_attribute(font, "base")),
                       .outline = font.attribute("outline").as_double(),
-                      .shadow = font.attribute("shadow").as_double()};
+                      .shadow = font.attribute("shadow").as_double(),
+.ink = font.attribute("ink").as_double(1),
+.margins = {}};
     for (const xml_node face : font.children("face")) {
         design.faces.push_back({.pattern = required_attribute(face, "pattern"),
                                 .size = std::stod(required_attribute(face, "size")),
                                 .weight = face.attribute("weight").as_double(),
                                 .narrowing = face.attribute("narrowing").as_double(1),
                                 .tracking = face.attribute("tracking").as_double(),
-                                .cell = face.attribute("cell").as_double(1),
-                                .rise = face.attribute("rise").as_double()});
+                                .cell = face.attribute("cell").as_double(1)});
+    }
+    for (const xml_node margin : font.children("margin")) {
+        design.margins[required_attribute(margin, "of").at(0)] = {margin.attribute("left").as_int(), margin.attribute("right").as_int()};
     }
     return design;
 }

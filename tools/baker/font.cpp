@@ -132,21 +132,24 @@ Glyph draw_glyph(FT_Library library, FT_Face face, const Typeface& typeface, con
     const bool blank = outline_of(shape)->n_points == 0;
     const int width =
         static_cast<int>(std::max({std::round(advance * typeface.cell), blank ? 1 : std::ceil(2 * reach)}));
-    const int top = static_cast<int>(std::ceil(pixels(box.yMax) + typeface.rise + design.outline)) + 1;
+    const int top = static_cast<int>(std::ceil(pixels(box.yMax) + design.outline)) + 1;
     const int bottom =
-        static_cast<int>(std::floor(pixels(box.yMin) + typeface.rise - design.outline - design.shadow)) - 1;
+        static_cast<int>(std::floor(pixels(box.yMin) - design.outline - design.shadow)) - 1;
 
-    Glyph glyph{.cell = Image(width, top - bottom), .y_offset = design.base - top};
+    const Margin margin = design.margins.contains(character) ? design.margins.at(character) : Margin{};
+
+    Glyph glyph{.cell = Image(margin.left + width + margin.right, top - bottom), .y_offset = design.base - top};
     glyph.advance = static_cast<int>(std::lround(advance));
-    glyph.x_offset = (glyph.advance - width) / 2;
+    glyph.x_offset = (glyph.advance - width) / 2 - margin.left;
     if (blank) return glyph;
 
-    const double x = (width - natural) / 2;
-    const double y = typeface.rise - bottom;
+    const double x = margin.left + (width - natural) / 2;
+    const double y = -bottom;
     const Shape stroke = design.outline > 0 ? stroke_of(library, shape, design.outline) : nullptr;
     if (design.shadow > 0) paint(library, glyph.cell, shape, x, y - design.shadow, INK);
     if (stroke && design.shadow > 0) paint(library, glyph.cell, stroke, x, y - design.shadow, INK);
     if (stroke) paint(library, glyph.cell, stroke, x, y, INK);
+    for (Pixel& pixel : glyph.cell.pixels) pixel.a = static_cast<std::uint8_t>(pixel.a * design.ink);
     paint(library, glyph.cell, shape, x, y, {0xff, 0xff, 0xff, 0xff});
     bleed_colours(glyph.cell);
     return glyph;

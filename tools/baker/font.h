@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -17,7 +18,12 @@ struct Typeface {
     double narrowing = 1;
     double tracking = 0;
     double cell = 1;
-    double rise = 0;
+};
+
+// Room added to one side of a glyph's cell.
+struct Margin {
+    int left = 0;
+    int right = 0;
 };
 
 struct FontDesign {
@@ -27,6 +33,8 @@ struct FontDesign {
     int base = 0;
     double outline = 0;
     double shadow = 0;
+    double ink = 1;
+    std::map<char32_t, Margin> margins;
 };
 
 // Adds the printable characters of a UTF-8 text.
