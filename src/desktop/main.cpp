@@ -1,1 +1,135 @@
-int main() {}
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <optional>
+
+#include "desktop/data_directory.h"
+#include "desktop/desktop_platform.h"
+#include "desktop/local_services.h"
+#include "desktop/window.h"
+#include "engine/audio.h"
+#include "engine/display.h"
+#include "engine/files.h"
+#include "engine/local_storage.h"
+#include "engine/log.h"
+#include "engine/text_input.h"
+#include "services/settings.h"
+#include "shell/app/game_app.h"
+#include "shell/ui/lang.h"
+
+namespace {
+
+constexpr int USAGE_ERROR = 2;
+constexpr engine::Size DEFAULT_SIZE{1386, 640};
+constexpr int SMALLEST_SIDE = 320;
+constexpr int LARGEST_SIDE = 8192;
+
+struct Options {
+    std::string lang;
+    std::filesystem::path data_directory = desktop::default_data_directory();
+    std::string size;
+    bool fullscreen = false;
+    bool verbose = false;
+};
+
+const std::map<std::string, Language>& languages() {
+    static const std::map<std::string, Language> by_flag{
+        {"en", LANG_EN}, {"zh", LANG_CH}, {"ja", LANG_JP}, {"zh-hant", LANG_CHT}, {"ko", LANG_KO}};
+    return by_flag;
+}
+
+int fail(const std::string& reason, int status = EXIT_FAILURE) {
+    std::fprintf(stderr, "kelvarion: %s\n", reason.c_str());
+    return status;
+}
+
+std::optional<engine::Size> parse_size(const std::string& text) {
+    std::istringstream words(text);
+    int width = 0;
+    int height = 0;
+    char cross = 0;
+    const bool whole = (words >> width >> cross >> height) && cross == 'x' && words.eof();
+    if (!whole || height < SMALLEST_SIDE || width < height || width > LARGEST_SIDE) return std::nullopt;
+    return engine::Size{width, height};
+}
+
+// Returns the exit status when there is nothing to play: after --help, --version or a bad flag.
+std::optional<int> parse_options(int argc, char** argv, Options& options) {
+    CLI::App flags("Kelvarion, a turn-based tactics game.", "kelvarion");
+    flags.set_version_flag("--version", "Kelvarion " KELVARION_VERSION);
+    flags.add_option("--lang", options.lang, "The language (default: zh)")->check(CLI::IsMember(languages()));
+    flags.add_option("--data-dir", options.data_directory, "Where saves lie (default: $XDG_DATA_HOME/kelvarion)")
+        ->type_name("DIR");
+    flags.add_option("--size", options.size, "The window's size in pixels (default: 1386x640)")
+        ->type_name("WxH")
+        ->check([](const std::string& text) {
+            return parse_size(text) ? "" : "expected WxH, at least as wide as high, with sides from 320 to 8192";
+        });
+    flags.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
+    flags.add_flag("--verbose", options.verbose, "Print the whole log, not only errors and warnings");
+    try {
+        flags.parse(argc, argv);
+    } catch (const CLI::Success& answer) {
+        return flags.exit(answer);
+    } catch (const CLI::ParseError& error) {
+        return fail(std::string(error.what()) + " (see --help)", USAGE_ERROR);
+    }
+    if (options.data_directory.empty())
+        return fail("there is no data directory; name one with --data-dir", USAGE_ERROR);
+    return std::nullopt;
+}
+
+// The assets lie beside a built program, and under the data prefix of an installed one.
+std::optional<std::filesystem::path> find_assets() {
+    std::error_code error;
+    const std::filesystem::path home = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
+    for (const std::filesystem::path& root : {home / "assets", home / KELVARION_INSTALLED_ASSETS}) {
+        if (std::filesystem::is_directory(root / "iphonehd/global", error)) return root;
+    }
+    return std::nullopt;
+}
+
+int play(engine::Display& display) {
+    engine::director().set_frame_size(display.frame_size());
+    engine::TextField::set_font_file(KELVARION_TYPED_TEXT_FONT);
+    engine::audio::open_device();
+    const auto services = desktop::start_local_services();
+    install_platform(
+        desktop::make_platform({.open_page = desktop::open_in_browser, .show_notice = desktop::show_notice}));
+
+    GameApp app;
+    if (!app.on_launch()) return fail("the game could not start");
+    desktop::run_main_loop(app, display);
+    engine::local_storage::close();
+    return EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    Options options;
+    if (const auto status = parse_options(argc, argv, options)) return *status;
+    if (!options.lang.empty()) set_lang_setting(languages().at(options.lang));
+    if (options.verbose) {
+        engine::set_log_sink(
+            [](std::string_view line) { std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data()); });
+    }
+
+    const auto assets = find_assets();
+    if (!assets) return fail("the assets are missing; ./run builds them");
+    engine::files::set_asset_root(assets->string());
+    engine::files::set_writable_path(options.data_directory.string());
+    if (const auto fault = load_settings()) return fail(*fault, USAGE_ERROR);
+    const desktop::DataDirectoryLock lock(options.data_directory);
+    if (!lock.fault().empty()) return fail(lock.fault());
+
+    using Mode = engine::Display::Mode;
+    const engine::Size size = parse_size(options.size).value_or(options.fullscreen ? engine::Size{} : DEFAULT_SIZE);
+    std::string error;
+    const auto display =
+        engine::Display::open("Kelvarion", size, options.fullscreen ? Mode::Fullscreen : Mode::Windowed, error);
+    return display ? play(*display) : fail("cannot open a window: " + error);
+} catch (const std::exception& error) {
+    return fail(error.what());
+}

@@ -1,1 +1,167 @@
 #include "desktop/window.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "engine/canvas.h"
+#include "engine/director.h"
+#include "engine/display.h"
+#include "engine/log.h"
+#include "engine/text_input.h"
+
+namespace desktop {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<float>;
+using engine::director;
+using engine::TextField;
+
+bool g_browser_opened = false;
+
+class MainLoop {
+public:
+    MainLoop(engine::Application& app, engine::Display& display) : app_(app), display_(display) {}
+
+    void run() {
+        while (!director().has_ended()) {
+            SDL_Event event;
+            while (SDL_PollEvent(&event)) handle(event);
+            if (in_background_ && !director().has_ended()) {
+                SDL_WaitEvent(nullptr);
+                // The window may need repainting while it stands behind the browser.
+                show();
+            } else {
+                frame();
+            }
+        }
+    }
+
+private:
+    void frame() {
+        const Clock::time_point start = Clock::now();
+        director().step(Seconds(start - std::exchange(last_frame_, start)).count());
+        follow_text_field();
+        show();
+        // Counted from the last deadline, not from now, so that waking late does not slow the frame rate.
+        const auto interval = std::chrono::duration_cast<Clock::duration>(Seconds(director().frame_interval()));
+        deadline_ = std::max(deadline_ + interval, start);
+        std::this_thread::sleep_until(deadline_);
+    }
+
+    void show() {
+        director().draw(canvas_);
+        display_.draw(canvas_);
+        display_.present();
+    }
+
+    // The input method is on only while a field wants text.
+    static void follow_text_field() {
+        const bool wanted = TextField::attached() != nullptr;
+        if (wanted && !SDL_IsTextInputActive()) SDL_StartTextInput();
+        if (!wanted && SDL_IsTextInputActive()) SDL_StopTextInput();
+    }
+
+    void handle(const SDL_Event& event) {
+        switch (event.type) {
+            case SDL_QUIT: director().end(); break;
+            case SDL_WINDOWEVENT: handle_window(event.window); break;
+            case SDL_KEYDOWN: handle_key(event.key); break;
+            case SDL_TEXTINPUT:
+                if (TextField* field = TextField::attached()) field->insert(event.text.text);
+                break;
+            case SDL_MOUSEMOTION:
+                pointer_ = director().pixel_to_world({event.motion.x, event.motion.y});
+                if (touching_) director().touch_moved(pointer_);
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: handle_button(event.button); break;
+            default: break;
+        }
+    }
+
+    void handle_button(const SDL_MouseButtonEvent& button) {
+        if (button.button != SDL_BUTTON_LEFT) return;
+        pointer_ = director().pixel_to_world({button.x, button.y});
+        if (button.state == SDL_RELEASED) return lift_finger();
+        set_background(false);
+        touching_ = engine::Rect{director().visible_origin(), director().visible_size()}.contains(pointer_);
+        if (touching_) director().touch_began(pointer_);
+    }
+
+    void lift_finger() {
+        if (std::exchange(touching_, false)) director().touch_ended(pointer_);
+    }
+
+    static void handle_key(const SDL_KeyboardEvent& key) {
+        const SDL_Keycode code = key.keysym.sym;
+        TextField* field = TextField::attached();
+        if (!field) {
+            if (code == SDLK_ESCAPE && !key.repeat) director().back_key();
+        } else if (code == SDLK_ESCAPE) {
+            field->detach_keyboard();
+        } else if (code == SDLK_RETURN || code == SDLK_KP_ENTER) {
+            field->insert("\n");
+        } else if (code == SDLK_BACKSPACE) {
+            field->delete_backward();
+        } else if (code == SDLK_v && (key.keysym.mod & KMOD_CTRL)) {
+            const std::unique_ptr<char, decltype(&SDL_free)> pasted(SDL_GetClipboardText(), SDL_free);
+            if (pasted) field->insert(pasted.get());
+        }
+    }
+
+    void handle_window(const SDL_WindowEvent& window) {
+        switch (window.event) {
+            case SDL_WINDOWEVENT_MINIMIZED:
+            case SDL_WINDOWEVENT_HIDDEN: set_background(true); break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                lift_finger();
+                if (std::exchange(g_browser_opened, false)) set_background(true);
+                break;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_FOCUS_GAINED: set_background(false); break;
+            default: break;
+        }
+    }
+
+    void set_background(bool in_background) {
+        if (std::exchange(in_background_, in_background) == in_background) return;
+        if (in_background) {
+            lift_finger();
+            app_.on_enter_background();
+        } else {
+            last_frame_ = Clock::now();
+            app_.on_enter_foreground();
+        }
+    }
+
+    engine::Application& app_;
+    engine::Display& display_;
+    engine::Canvas canvas_;
+    Clock::time_point last_frame_ = Clock::now();
+    Clock::time_point deadline_;
+    engine::Vec2 pointer_;
+    bool touching_ = false;
+    bool in_background_ = false;
+};
+
+}  // namespace
+
+void run_main_loop(engine::Application& app, engine::Display& display) { MainLoop(app, display).run(); }
+
+void open_in_browser(const std::string& address) {
+    g_browser_opened = SDL_OpenURL(address.c_str()) == 0;
+    if (!g_browser_opened) engine::log("Warning, no browser could open %s: %s", address.c_str(), SDL_GetError());
+}
+
+void show_notice(const std::string& text) {
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Kelvarion", text.c_str(), SDL_GetKeyboardFocus()) != 0) {
+        engine::log("Warning, %s", text.c_str());
+    }
+}
+
+}  // namespace desktop

@@ -2,9 +2,21 @@
 
 #include <string>
 
+namespace engine {
+class Application;
+class Display;
+}  // namespace engine
+
+namespace desktop {
+
+// Feeds the launched game its input and frames until it ends or the window is closed.
+void run_main_loop(engine::Application& app, engine::Display& display);
+
 // Hands the address to the user's browser as one argument, never through a shell. The game goes to the background
-// and returns to the foreground with the window's focus.
-bool open_in_browser(const std::string& url);
+// when the browser takes the focus, and returns with it.
+void open_in_browser(const std::string& address);
 
 // Tells the user something outside the game's own screens.
 void show_notice(const std::string& text);
+
+}  // namespace desktop

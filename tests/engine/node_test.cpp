@@ -1,0 +1,201 @@
+#include "engine/fixture.h"
+
+using namespace engine;
+using harness::run_for;
+using harness::step;
+using testing::ElementsAre;
+
+using Nodes = EngineTest;
+using Lifetime = EngineTest;
+using Time = EngineTest;
+
+TEST_F(Nodes, TheContentScaleIsExactAndNoBorderCutsTheOverflow) {
+    director().set_frame_size({1024, 768});
+    director().set_design_resolution({692.9, 320}, ResolutionPolicy::NoBorder);
+    director().set_content_scale_for({1385.8, 640});
+    EXPECT_EQ(director().content_scale(), 2);
+    EXPECT_THAT(director().visible_origin(), IsAt(133.117, 0));
+    EXPECT_THAT(director().pixel_to_world({1024, 0}), IsAt(559.783, 320));
+}
+
+TEST_F(Nodes, AChildCountsFromItsParentsCornerThroughScaleRotationAndMirror) {
+    auto* parent = scene->add_child(make<Sprite>(tile()));
+    parent->set_position(100, 50);
+    auto* child = parent->add_child(Node::create());
+    EXPECT_THAT(child->to_world({}), IsAt(90, 45));
+    parent->set_flip_x(true);
+    EXPECT_THAT(child->to_world({}), IsAt(90, 45));
+    parent->set_mirrored_x(true);
+    EXPECT_THAT(child->to_world({}), IsAt(110, 45));
+    parent->set_mirrored_x(false);
+    parent->set_scale(2);
+    parent->set_rotation(90);
+    EXPECT_THAT(child->to_world({}), IsAt(90, 70));
+    EXPECT_THAT(child->to_local({90, 70}), IsAt(0, 0));
+}
+
+TEST_F(Nodes, DrawByZThenByOrderOfAddingInOneBatch) {
+    const auto add = [](Node* parent, int opacity, int z) {
+        auto* sprite = parent->add_child(make<Sprite>(tile()), z);
+        sprite->set_position(50, 50);
+        sprite->set_opacity(opacity);
+        return sprite;
+    };
+    Sprite* parent = add(scene, 2, 0);
+    add(parent, 5, 1);
+    add(parent, 3, 0);
+    add(parent, 4, 0)->set_additive(true);
+    add(parent, 1, -1);
+    add(parent, 9, 0)->set_visible(false);
+    std::vector<int> order;
+    const Canvas& canvas = drawn();
+    for (std::size_t i = 0; i < canvas.vertices().size(); i += 4) order.push_back(canvas.vertices()[i].paint.r);
+    EXPECT_THAT(order, ElementsAre(1, 2, 3, 4, 5));
+    EXPECT_EQ(canvas.batches().size(), 1u);
+}
+
+TEST_F(Nodes, AStampedBarIsClippedByItsMaskAsItWasAtEachStamp) {
+    const Ref<Sprite> mask = make<Sprite>(tile());
+    const Ref<ClipNode> bar = ClipNode::create(mask);
+    mask->set_anchor(0, 0);
+    bar->add_child(make<Sprite>(tile()))->set_anchor(0, 0);
+    Canvas canvas;
+    canvas.begin({{}, {400, 200}});
+    for (const float life : {0.25f, 0.0f, 0.5f}) {
+        mask->set_scale_x(life);
+        bar->visit(canvas);
+    }
+    std::vector<float> right_edges;
+    for (const Vertex& vertex : canvas.vertices()) {
+        if (vertex.position.x > 0) right_edges.push_back(vertex.position.x);
+        EXPECT_FLOAT_EQ(vertex.uv.x, vertex.position.x / 20);
+    }
+    EXPECT_THAT(right_edges, ElementsAre(5, 5, 10, 10));
+}
+
+TEST_F(Lifetime, ANodeMayRemoveItsAncestorFromAnyCallbackAndLivesUntilItReturns) {
+    for (int way = 0; way < 4; ++way) {
+        bool destroyed = false;
+        auto* parent = Node::create();
+        auto* probe = parent->add_child(make<Probe>());
+        probe->on_destroy = [&] { destroyed = true; };
+        const auto leave = [&] {
+            parent->remove_from_parent();
+            EXPECT_FALSE(destroyed);
+            return true;
+        };
+        if (way == 0) probe->on_update = leave;
+        if (way == 1) probe->run_action(act::sequence({act::call(leave), act::wait(1)}));
+        if (way == 2)
+            probe->schedule(
+                0, [&](float) { leave(); }, 0);
+        if (way == 3) probe->on_touch = leave;
+        probe->schedule_update();
+        scene->add_child(parent);
+        drain_autorelease_pool();
+        harness::tap(Vec2{1, 1});
+        EXPECT_TRUE(destroyed) << way;
+    }
+}
+
+TEST_F(Lifetime, TheLastReleaseDestroysAtOnceAndAStrangerRemovesNothing) {
+    bool destroyed = false;
+    auto* probe = scene->add_child(make<Probe>());
+    probe->on_destroy = [&] { destroyed = true; };
+    probe->schedule_update();
+    step();
+    Node::create()->remove_child(probe);
+    step();
+    EXPECT_EQ(probe->updates, 2);
+    probe->remove_from_parent();
+    EXPECT_TRUE(destroyed);
+}
+
+TEST_F(Lifetime, RemovalPausesWithoutCleanupAndCancelsWithIt) {
+    const Ref<Probe> probe = make<Probe>();
+    probe->schedule_update();
+    probe->schedule_update();
+    probe->run_action(act::move_by(1, {60, 0}));
+    step(5);
+    for (const bool with_cleanup : {false, true, false}) {
+        scene->add_child(probe);
+        step(10);
+        probe->remove_from_parent(with_cleanup);
+        step(5);
+    }
+    EXPECT_EQ(probe->entries, 3);
+    EXPECT_EQ(probe->updates, 20);
+    EXPECT_THAT(probe->position(), IsAt(20, 0));
+}
+
+TEST_F(Time, AFrameRunsActionsThenUpdatesThenTimersAndIsCapped) {
+    std::string order;
+    auto* late = scene->add_child(make<Probe>());
+    auto* probe = scene->add_child(make<Probe>());
+    probe->schedule(
+        0, [&](float elapsed) { order += elapsed == Director::MAX_FRAME_TIME ? "t" : "?"; }, 0);
+    late->on_update = [&] { order += "l"; };
+    late->schedule_update(Phase::LateUpdate);
+    probe->on_update = [&] { order += "u"; };
+    probe->schedule_update();
+    probe->run_action(act::forever(act::call([&] { order += order.empty() ? "a" : ""; })));
+    director().step(5);
+    EXPECT_EQ(order, "ault");
+}
+
+TEST_F(Time, ActionsRunSideBySideAndAKeptOneRunsAgain) {
+    auto* node = scene->add_child(Node::create());
+    const Action there = act::sequence({act::move_to(0.5f, {0, 0}), act::move_to(1, {100, 0})});
+    node->run_action(there);
+    node->run_action(act::fade_out(2));
+    run_for(1);
+    EXPECT_NEAR(node->x(), 50, 2);
+    EXPECT_NEAR(node->opacity(), 127, 3);
+    run_for(1.1f);
+    EXPECT_EQ(node->position(), (Vec2{100, 0}));
+    EXPECT_EQ(node->running_action_count(), 0);
+    node->run_action(there);
+    run_for(0.25f);
+    EXPECT_NEAR(node->x(), 50, 4);
+}
+
+TEST_F(Time, ATimerWaitsRepeatsOutlivesActionsAndCanRestartItself) {
+    auto* node = scene->add_child(Node::create());
+    std::vector<int> fired;
+    int frame = 0;
+    node->schedule(
+        1,
+        [&](float) {
+            fired.push_back(frame);
+            if (fired.size() == 3)
+                node->schedule(
+                    1, [&](float) { fired.push_back(-frame); }, 0, 0);
+        },
+        0.09f, 5, 0.24f);
+    node->stop_all_actions();
+    for (frame = 1; frame < 100; ++frame) step();
+    EXPECT_THAT(fired, ElementsAre(15, 21, 27, -28));
+}
+
+TEST_F(Time, ASwitchWaitsOneTickTheLastRequestWinsAndASceneMayFollowItself) {
+    const Ref<Scene> other = Scene::create();
+    auto* probe = scene->add_child(make<Probe>());
+    probe->schedule_update();
+    probe->on_update = [&] {
+        if (probe->updates > 1) return;
+        director().switch_scene(Scene::create(), 0);
+        director().switch_scene(other, 0);
+    };
+    step(5);
+    EXPECT_EQ(probe->updates, 2);
+    EXPECT_EQ(director().running_scene(), other);
+
+    for (const float fade : {0.0f, 0.5f}) {
+        director().switch_scene(scene, fade);
+        run_for(0.25f);
+        EXPECT_EQ(drawn().vertices().empty(), fade == 0);
+        run_for(0.3f);
+    }
+    EXPECT_EQ(probe->entries, 3);
+    EXPECT_FALSE(director().is_switching());
+}
