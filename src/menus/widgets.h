@@ -1,0 +1,69 @@
+// Small controls that several menus and pads are made of.
+#pragma once
+
+#include <string>
+
+#include "engine/label.h"
+#include "menus/payment.h"
+
+class GuidePointer;
+class IMGButton;
+class Rock;
+
+inline constexpr engine::Color COLOR_GOLD{250, 217, 15};
+inline constexpr engine::Color COLOR_CREAM{255, 253, 228};
+inline constexpr engine::Color COLOR_GAIN{26, 176, 26};
+
+// The scale of the small print on the pads.
+float pad_text_scale();
+
+// Lays the label out on one line in Japanese and in Korean.
+void reset_label_style_one_line(engine::Label* label, float scale);
+// "[A]", in the grade's colour.
+void show_grade(engine::Label* label, int grade);
+
+struct BubbleLook {
+    engine::Vec2 at{};
+    bool flip_x = false;
+    bool flip_y = false;
+    float picture_scale = 1;
+    engine::Vec2 text_at{-85, 8};
+    float text_scale = 1;  // on top of the language's own
+    int z = 0;
+};
+
+// A tutorial bubble, hidden until it is needed.
+GuidePointer* add_bubble(engine::Node* parent, const char* text, const BubbleLook& look);
+
+// A button that is greyed while it is disabled.
+struct CoveredButton {
+    static CoveredButton add(engine::Node* parent, int type, const char* frame, engine::Vec2 at = {});
+    void set_enabled(bool enabled) const;
+
+    IMGButton* button = nullptr;
+    engine::Sprite* cover = nullptr;
+};
+
+// A currency's icon and an amount, on a button.
+struct PriceTag {
+    static constexpr engine::Vec2 ICON_AT{-12, -5};
+    static constexpr engine::Vec2 AMOUNT_AT{-4, -4.5};
+
+    static PriceTag add(engine::Node* button, engine::Vec2 icon_at = ICON_AT, engine::Vec2 amount_at = AMOUNT_AT);
+    void show(Price price) const;
+    void hide() const;
+
+    engine::Sprite* icon = nullptr;
+    engine::Label* amount = nullptr;
+};
+
+const char* currency_icon(Currency currency);
+
+// The dimmed screen behind a pad, which swallows every touch.
+void add_pad_backdrop(engine::Node* pad);
+// An unseen button beside a pad that closes it.
+IMGButton* add_close_area(engine::Node* parent, int type, engine::Vec2 at, float scale, int z = 0);
+void pop_in_pad(engine::Node* pad);
+
+// A unit's card as the shop shows it, centred on its position.
+engine::Sprite* create_unit_card(const Rock& unit);
