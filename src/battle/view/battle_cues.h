@@ -6,6 +6,9 @@ enum class NumberTint { Plain, Magic, TrueDamage };
 // A negative amount is a heal.
 void show_damage_number(float x, float y, int amount, bool critical, NumberTint tint);
 
+// One or two coins or gems, which fly to the banner.
+void show_gold_drop(float x, float y, int count);
+void show_gem_drop(float x, float y, int count);
 // Plays the g_goldin_effect_num coin sounds, so that the last one rings as the coins reach the banner.
 void schedule_goldin_sounds();
 void show_wounded_hint();

@@ -22,7 +22,6 @@ public:
     engine::Sprite* card_mask = nullptr;
 
 private:
-    void add_equipment_ground();
     void add_unit(engine::Sprite* background);
 };
 
