@@ -1,10 +1,5 @@
 #pragma once
 
-#include <array>
-
-namespace engine {
-class Scene;
-}
 class SceneLayer;
 
 enum SceneId : int {
@@ -36,6 +31,7 @@ extern bool g_mask_enabled;
 
 // Every scene is built once and kept for the whole run.
 void create_first_sc();
+void run_first_sc();
 void create_all_other_sc();
 void add_imgbutton_blocker_for_all_other_sc();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/text_ids.h"
 #include "engine/label.h"
 #include "shell/app/scene_layer.h"
 
@@ -29,11 +30,19 @@ private:
     static void button_goto_agreement_callback();
 
     bool pass_start_gates();
+    bool pass_policy_gate();
+    bool refuse_start(TextId reason);
     void run_loader_step();
     void finish_loading();
 
     float elapsed_ = 0;
-    int step_ = 0;
+    bool orientation_set_ = false;
+    bool has_logout_before_ = false;
+    bool policy_box_shown_ = false;
+    bool restart_warning_shown_ = false;
+    bool start_refused_ = false;
+    bool gates_passed_ = false;
+    std::size_t step_ = 0;
     engine::Label* status_ = nullptr;
     engine::Label* second_status_ = nullptr;
     engine::Sprite* progress_fill_ = nullptr;
