@@ -11,10 +11,14 @@ int get_act_eva();
 int get_act_eva_star();
 int get_act_eva_gold(int act, int stars);
 
-// The daily task that winning `act` would finish now, with its gems; task is -1 when there is none.
+// The daily task that winning an act of the current region completes.
 struct TaskReward {
-    int task = -1;
+    static constexpr int NO_TASK = -1;
+
+    int task = NO_TASK;
+    bool is_open = false;  // not yet done today
     int gems = 0;
+    int extra_gems = 0;
 };
 TaskReward get_act_task_reward(int act);
 

@@ -87,6 +87,7 @@ bool check_map_id_in_cur_region(int map);
 bool check_is_an_end_act(int act);
 bool is_boss_stage(int act);
 HardLevel get_tower_hard_level(int act);
+const char* get_hard_level_name(HardLevel tier);
 
 // These two answer for the current region, whichever region the act belongs to.
 int get_act_xmap(int act);

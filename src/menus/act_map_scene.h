@@ -1,14 +1,13 @@
 #pragma once
 
-#include "engine/sprite.h"
 #include "engine/table_view.h"
-#include "shell/app/scene_layer.h"
+#include "menus/menu_layer.h"
 
 class GuidePointer;
 class IMGButton;
 
 // The campaign's hub between battles: the region map, and the ways to the camp, the shop and the tasks.
-class ActShowLayer : public SceneLayer, public engine::TableSource {
+class ActShowLayer : public MenuLayer, public engine::TableSource {
 public:
     static engine::Scene* scene();
     ActShowLayer();
@@ -16,8 +15,7 @@ public:
     void onEnter() override;
 
     // The next frame reloads the map where it is scrolled to.
-    void sc_actshow_map_update_later();
-    void button_group_set_enable(bool enable);
+    static void sc_actshow_map_update_later();
 
     int numberOfCellsInTableView(engine::TableView*) override { return 1; }
     engine::Size tableCellSizeForIndex(engine::TableView* view, int index) override;
@@ -30,16 +28,11 @@ private:
     void init_ctrls2();
     void add_task_button();
     void add_wound_pointer();
-    void reset_hero_picture();
 
-    engine::Sprite* hero_picture_ = nullptr;
     IMGButton* start_button_ = nullptr;
-    IMGButton* map_button_ = nullptr;
-    IMGButton* camp_button_ = nullptr;
-    IMGButton* shop_button_ = nullptr;
     IMGButton* task_button_ = nullptr;
     IMGButton* back_button_ = nullptr;
-    engine::Node* button_group_ = nullptr;
+    SceneTabs* tabs_ = nullptr;
     GuidePointer* wound_pointer_ = nullptr;
     GuidePointer* task_pointer_ = nullptr;
 };
@@ -50,8 +43,11 @@ extern engine::TableView* g_tableView_map;
 extern int g_player_has_checked_task;
 extern int g_player_has_checked_tower;
 
+// Where a scene's start button stands.
+engine::Vec2 start_button_place(const engine::Node* button);
 // Makes the node hop for ever, to invite a tap.
 void set_jump_action(engine::Node* node, float delay);
+inline constexpr float START_BUTTON_JUMP_DELAY = 0.9f;
 
 // Cures, for free, a leader that a save has left wounded: no act could be won without one.
 void check_hero_stat_and_correct();

@@ -5,14 +5,14 @@
 #include "campaign/act_node.h"
 #include "campaign/regions.h"
 #include "engine/table_view.h"
-#include "shell/app/scene_layer.h"
+#include "menus/menu_layer.h"
 
 class ActInfobox;
 class GuidePointer;
 class IMGButton;
 
 // Offers the acts of the current map in three rows that scroll together, and starts the chosen one.
-class ActSelectLayer : public SceneLayer, public engine::TableSource {
+class ActSelectLayer : public MenuLayer, public engine::TableSource {
 public:
     static engine::Scene* scene();
     ActSelectLayer();
@@ -21,7 +21,7 @@ public:
     void onEnter() override;
 
     // The next frame rebuilds the rows.
-    void sc_actselect_update_later();
+    static void sc_actselect_update_later();
 
     // `number_in_map` counts from 0; the tower's tier tabs add to it.
     void actinfo_box_show(const char* title, int number_in_map);

@@ -5,10 +5,10 @@
 #include "battle/view/starting_army.h"
 #include "engine/label.h"
 #include "engine/menu.h"
-#include "shell/app/scene_layer.h"
+#include "menus/menu_layer.h"
 
 // Lets the player pick one of the five leaders, each of whom has an army and a campaign of their own.
-class ChooseHeroLayer : public SceneLayer {
+class ChooseHeroLayer : public MenuLayer {
 public:
     static constexpr int LEADER_NUM = 5;
 
@@ -23,6 +23,8 @@ public:
 
 private:
     struct LeaderCard {
+        void set_chosen(bool chosen) const;
+
         engine::MenuItem* item = nullptr;
         engine::MenuItem* confirm = nullptr;  // lies invisibly over the item, so that a second tap proceeds
         engine::Sprite* picture = nullptr;
@@ -35,7 +37,6 @@ private:
     void init_ctrls();
     LeaderCard make_card(int index);
     void choose_hero(int index);
-    void enable_all_herobutton();
     void reset_txt(int index);
     void reset_preview();
     void do_preview(int slot, int type);
@@ -47,7 +48,7 @@ private:
     engine::Label* team_skill_line_ = nullptr;
     engine::Label* team_title_ = nullptr;
     std::array<engine::Sprite*, STARTING_TEAM_SIZE> preview_team_{};
-    int chosen_type_ = 0;
+    int chosen_type_;
     bool update_is_due_ = false;  // a forced update bars the way for the rest of the run
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "battle/view/effects.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
@@ -24,15 +26,25 @@ public:
     void update(float dt) override;
 
 private:
+    struct Caption {
+        std::string text;
+        float scale;
+    };
+
     void make_content(const char* frame, const char* text);
     void use_picture(const char* frame);
-    void use_text(const char* text, engine::Color color, float scale);
-    void use_number(const char* text, engine::Color color, float scale);
-    void use_caption(const char* chinese, const char* latin, engine::Color color, float chinese_scale,
-                     float latin_scale);
+    void use_text(const std::string& text, engine::Color color, float scale = 1);
+    void use_number(const std::string& text, engine::Color color, float scale = 1);
+    void use_caption(const Caption& chinese, const Caption& latin, engine::Color color);
+    void use_label(engine::Label* label, const std::string& text, engine::Color color, float scale);
+
     void start_motion();
     void pop(float peak, float rest);
+    void blink();
+    void flash();
+    void flash_and_grow();
     void fly_to_banner();
+    void stretch_in();
 
     int type_;
     int value_;

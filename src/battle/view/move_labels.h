@@ -22,11 +22,20 @@ public:
     void update(float dt) override;
 
 private:
+    struct Trail {
+        engine::Vec2 tip;
+        float width;
+        engine::Color color = engine::WHITE;
+    };
+
     bool is_lightning() const { return type_ == MLABEL_TYPE_LIGHTNING || type_ == MLABEL_TYPE_LIGHTNING_S; }
     int lightning_sprite_type() const;
+    engine::Sprite* make_picture() const;
     void start_motion();
-    void swing();
-    void trail(engine::Vec2 tip, float width, engine::Color color);
+    void swing_sword();
+    void swing(float start_rotation, const engine::Action& stroke, const Trail& trail);
+    void flash_in_turn(float beat, const engine::Action& appear, float fade_seconds);
+    void beat_wing(float start_rotation, float turn, float seconds);
     void let_go();
 
     int type_;

@@ -1,8 +1,11 @@
 // Dragging and tapping units. The touch callbacks themselves are members of Rock.
 #pragma once
 
-// The blocks of the last drag.
+#include "engine/geometry.h"
+
+// The last drag.
 struct DragRecord {
+    engine::Vec2 touch_down;  // in the unit's own coordinates
     int src_row = 0;
     int src_col = 0;
     int dst_row = 0;

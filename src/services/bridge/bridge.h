@@ -95,5 +95,6 @@ void set_java_user_code();
 bool check_tap_new_fcm_is_enabled();
 void fcm_exit_game();
 
+enum StageEvent : int { UMENG_EVT_STARTLV = 1, UMENG_EVT_FAILLV = 2, UMENG_EVT_FINISHLV = 3 };
 // The hook for stage statistics. Nothing is collected.
 void umeng_stage_action_stat(int event_kind, int act_id);
