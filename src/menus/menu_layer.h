@@ -21,6 +21,8 @@ protected:
     LeftRightPointer* add_scroll_arrows();
     // In the lower-left corner; see slide_in_back_button.
     IMGButton* add_back_button(int type);
+    // A tall button, `inset` from the lower-right corner, that shrinks on a narrow screen.
+    IMGButton* add_corner_tab(int type, const char* unlit_frame, float inset, int priority);
     // The view stays empty until its first reload, which every scene asks for on entry. So no cell is made while
     // the game is still loading.
     engine::TableView* add_table_view(engine::TableSource* source, engine::Rect area,
@@ -36,6 +38,7 @@ public:
     static constexpr float TUCKED_X = -30;
 
     // One ButtonType for each tab.
+    static SceneTabs* create(const std::array<int, TAB_COUNT>& types) { return engine::make<SceneTabs>(types); }
     explicit SceneTabs(const std::array<int, TAB_COUNT>& types);
 
     // Left of the tabs stands a back button on the map, and only its picture in the other two scenes.

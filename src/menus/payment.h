@@ -26,6 +26,8 @@ void show_message_on_scene(engine::Node* layer, const char* text);
 
 // Charges, stores the purse and plays the currency's sound.
 void pay(Price price);
+// The same in silence, for an action with a sound of its own.
+void charge(Price price);
 
 // Both store the purse, which is full at its limit however large the amount.
 void earn_gold(int amount);

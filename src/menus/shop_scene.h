@@ -32,8 +32,8 @@ public:
     static void add_payed_gem(int gems);
 
     // New units, in shop_summons.cpp. `special` grants a special ability for sure.
-    void button_buy_hero_in_shop_callback(int type, bool special, bool pay_gem, int price);
-    void button_summon_rock_callback(int tier, bool special, bool pay_gem, int price);
+    void button_buy_hero_in_shop_callback(int type, bool special, bool pay_gem, int amount);
+    void button_summon_rock_callback(int tier, bool special, bool pay_gem, int amount);
     void give_gift_hero_after_buy_finish(int type, bool unique);
 
     void onEnter() override;

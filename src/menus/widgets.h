@@ -1,10 +1,8 @@
 // Small controls that several menus and pads are made of.
 #pragma once
 
-#include <string>
-
-#include "engine/label.h"
 #include "menus/payment.h"
+#include "shell/ui/labels.h"
 
 class GuidePointer;
 class IMGButton;
@@ -65,5 +63,7 @@ void add_pad_backdrop(engine::Node* pad);
 IMGButton* add_close_area(engine::Node* parent, int type, engine::Vec2 at, float scale, int z = 0);
 void pop_in_pad(engine::Node* pad);
 
+// Units are drawn facing left; the menus show them facing right.
+engine::Sprite* add_unit_picture(engine::Node* parent, const char* frame, const Look& look = {});
 // A unit's card as the shop shows it, centred on its position.
 engine::Sprite* create_unit_card(const Rock& unit);

@@ -49,3 +49,5 @@ int get_extra_exp(const Rock* unit);
 
 // "Get CRIT +5%", as the info pad and the upgrade pad show it.
 std::string describe_extra_attr(const EXTRA_ATTR_INFO& attribute, int value);
+// How good a roll the value is, as an EV_* grade.
+int grade_extra_attr(const EXTRA_ATTR_INFO& attribute, int value);

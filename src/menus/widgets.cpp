@@ -1,0 +1,119 @@
+#include "menus/widgets.h"
+
+#include "battle/rules/rock.h"
+#include "battle/rules/roster.h"
+#include "battle/view/card_view.h"
+#include "battle/view/unit_look.h"
+#include "shell/ui/img_button.h"
+#include "shell/ui/label_layout.h"
+#include "shell/ui/labels.h"
+#include "shell/ui/lang.h"
+#include "shell/ui/pointers.h"
+#include "shell/ui/text_format.h"
+#include "units/equipment.h"
+
+float pad_text_scale() { return g_lang_num[1] * 0.68f; }
+
+void reset_label_style_one_line(engine::Label* label, float scale) {
+    reset_label_style_one_line_JP(label, scale);
+    reset_label_style_one_line_KO(label, scale);
+}
+
+void show_grade(engine::Label* label, int grade) {
+    label->set_text(format_text("[%s]", get_ev_string(grade)));
+    label->set_color(get_ev_color(grade));
+}
+
+GuidePointer* add_bubble(engine::Node* parent, const char* text, const BubbleLook& look) {
+    GuidePointer* bubble = GuidePointer::guidepointer_create(POINTERBOX, text, look.text_scale);
+    bubble->set_position(look.at);
+    bubble->set_flip(look.flip_x, look.flip_y);
+    bubble->set_bg_scale(look.picture_scale);
+    bubble->set_txt_pos(look.text_at.x, look.text_at.y);
+    bubble->set_visible(false);
+    return parent->add_child(bubble, look.z);
+}
+
+CoveredButton CoveredButton::add(engine::Node* parent, int type, const char* frame, engine::Vec2 at) {
+    IMGButton* button = add_imgbutton(parent, type, frame, at);
+    const CoveredButton covered{button, add_sprite(button, "cannotuse.png", {.z = 1})};
+    covered.set_enabled(true);
+    return covered;
+}
+
+void CoveredButton::set_enabled(bool enabled) const {
+    button->set_enable(enabled);
+    cover->set_visible(!enabled);
+}
+
+const char* currency_icon(Currency currency) { return currency == Currency::GEMS ? "gem.png" : "goldpacket.png"; }
+
+PriceTag PriceTag::add(engine::Node* button, engine::Vec2 icon_at, engine::Vec2 amount_at) {
+    return {add_sprite(button, currency_icon(Currency::GEMS), {.at = icon_at, .scale = 0.6f}),
+            add_label(button, "", {.at = amount_at, .anchor = ANCHOR_LEFT, .scale = 0.64f, .font = DIGITS_FONT})};
+}
+
+void PriceTag::show(Price price) const {
+    icon->set_frame(currency_icon(price.currency));
+    icon->set_visible(true);
+    amount->set_text(format_text("x%d", price.amount));
+    amount->set_visible(true);
+}
+
+void PriceTag::hide() const {
+    icon->set_visible(false);
+    amount->set_visible(false);
+}
+
+void add_pad_backdrop(engine::Node* pad) {
+    pad->add_child(create_dimming_button(BLACKBLOCK, {0, 0}, PRIORITY_BUTTON), -1);
+}
+
+IMGButton* add_close_area(engine::Node* parent, int type, engine::Vec2 at, float scale, int z) {
+    IMGButton* area = IMGButton::imgbutton_create(type, "rangebg.png", "rangebg.png");
+    area->set_position(at);
+    area->set_scale_value(scale);
+    area->set_opacity(0);
+    area->set_play_effect_sound(false);
+    area->set_use_short_delay(true);
+    return parent->add_child(area, z);
+}
+
+void pop_in_pad(engine::Node* pad) {
+    pad->stop_all_actions();
+    pad->set_scale(0.8f);
+    pad->run_action(engine::act::scale_to(0.06f, 1));
+}
+
+engine::Sprite* add_unit_picture(engine::Node* parent, const char* frame, const Look& look) {
+    engine::Sprite* picture = add_sprite(parent, frame, look);
+    if (picture) picture->set_flip_x(true);
+    return picture;
+}
+
+engine::Sprite* create_unit_card(const Rock& unit) {
+    constexpr engine::Color FILLED_SLOT{152, 115, 71};
+    constexpr engine::Color EMPTY_SLOT{245, 245, 243};
+    const bool equipped = is_eq_type(unit.eq_type);
+    const char* frame = get_rock_animation_file_consider_sub_type(&unit);
+
+    engine::Sprite* card = engine::Sprite::create("cardbgenable.png");
+    add_sprite(card, "eqbg.png", {.at = {65.5, 32}, .color = equipped ? FILLED_SLOT : EMPTY_SLOT, .z = -1});
+    add_sprite(card, equipped ? get_eq_ico(unit.eq_type) : "noeq.png",
+               {.at = {66.5, 32.5}, .scale = equipped ? 0.376f : 1, .z = 1});
+    add_unit_picture(card, frame,
+                     {.at = {6, 21.5}, .anchor = ANCHOR_BOTTOM_LEFT, .color = engine::BLACK, .opacity = 90});
+    add_unit_picture(card, frame, {.at = {2, 20}, .anchor = ANCHOR_BOTTOM_LEFT});
+    add_sprite(card, "cardmask.png", {.at = {4, 20.5}, .anchor = ANCHOR_BOTTOM_LEFT, .opacity = 90})
+        ->set_additive(true);
+
+    engine::Label* level_word = add_label(card, g_lang_txt[TXT_LEVEL]);
+    engine::Label* level = add_label(card, "", {.font = COUNT_FONT});
+    set_lv_tmp_buf_for_card(unit.level, level, level_word);
+    level->set_text(tmp_buf);
+
+    const float name_scale = g_lang_num[1] * 0.7f;
+    const Look name{.at = {8, 2}, .anchor = ANCHOR_BOTTOM_LEFT, .scale = name_scale, .color = engine::BLACK};
+    reset_label_style_one_line(add_label(card, get_rock_final_name(&unit), name), name_scale);
+    return card;
+}
