@@ -106,15 +106,6 @@ void begin_advance() {
     play_effect(SOUND_WALK);
 }
 
-void rebuild_auras() {
-    reset_athena_shield_array();
-    reset_seraphim_shield_array();
-    reset_warrior_shield_array();
-    reset_athena_reborn_array();
-    reset_hero5_shield_array();
-    reset_reduce_cure_units_num();
-}
-
 void begin_next_action() {
     correct_map_positon();
     rebuild_auras();
@@ -166,6 +157,15 @@ void finish_action(const char* note) {
 }
 
 }  // namespace
+
+void rebuild_auras() {
+    reset_athena_shield_array();
+    reset_seraphim_shield_array();
+    reset_warrior_shield_array();
+    reset_athena_reborn_array();
+    reset_hero5_shield_array();
+    reset_reduce_cure_units_num();
+}
 
 int get_stat() { return current_state; }
 

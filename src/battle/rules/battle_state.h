@@ -20,6 +20,8 @@ int get_stat();
 // Entering a state may chain into further ones before this returns. `rock` is the walker of G_STAT_AI_ROCK_MOVING.
 bool g_stat_go(int src_stat, int dst_stat, const char* note, Rock* rock = nullptr);
 void g_stat_update(float dt);
+// Takes the snapshot of shields, rebirth areas and cure cuts that holds for the next action.
+void rebuild_auras();
 
 enum ControlSignal : int { SIGNAL_NONE = -1, SIGNAL_MAINMENU = 0, SIGNAL_RESTART = 1 };
 
