@@ -1,0 +1,92 @@
+#include "shell/ui/label_layout.h"
+
+#include "engine/bitmap_font.h"
+#include "engine/label.h"
+#include "shell/ui/lang.h"
+#include "support/expect.h"
+
+using testing::FloatNear;
+using testing::Pointwise;
+
+namespace {
+
+class LabelLayout : public testing::Test {
+protected:
+    // Glyphs are 10 wide, but for '.' (2), 'i' (5) and 'W' (20).
+    LabelLayout() {
+        font_.line_height = 12;
+        for (const char32_t character : std::u32string(U"abcdkx é.iW")) {
+            const int width = character == '.' ? 2 : character == 'i' ? 5 : character == 'W' ? 20 : 10;
+            font_.glyphs[character] = {.frame = {.size = {width, 12}}, .advance = static_cast<float>(width)};
+        }
+    }
+
+    engine::Label* label_of(const char* text) {
+        auto* label = engine::make<engine::Label>(font_);
+        label->set_text(text);
+        return label;
+    }
+
+    std::vector<float> advances(const char* text, void (*style)(engine::Label*, float), float scale = 1) {
+        engine::Label* label = label_of(text);
+        style(label, scale);
+        std::vector<float> steps;
+        for (int i = 1; i < label->glyph_count(); ++i) steps.push_back(label->glyph(i)->x() - label->glyph(i - 1)->x());
+        return steps;
+    }
+
+private:
+    engine::BitmapFont font_;
+};
+
+}  // namespace
+
+TEST_F(LabelLayout, EachLanguageSpacesByItsOwnRule) {
+    struct Case {
+        Language lang;
+        const char* text;
+        float scale;
+        std::vector<float> expected;
+    };
+    const Case cases[]{
+        {LANG_EN, "ab  cd", 1, {10, 7.25, 4.5, 7.25, 10}},
+        {LANG_EN, "kxa", 0.5, {3.8, 5}},
+        {LANG_EN, "éé a", 1, {10, 7.25, 7.25}},  // Characters count, not bytes.
+        {LANG_CH, "abWW", 1, {15, 15, 20}},
+        {LANG_CHT, "WW", 0.71, {14.2}},
+        {LANG_JP, "..iiaiWWa", 1, {4.5, 5, 8.5, 11, 12.5, 11, 20, 15}},
+        {LANG_KO, "Wiab..", 1, {12, 7, 10, 7, 5.15}},
+    };
+    for (const Case& c : cases) {
+        g_cur_lang = c.lang;
+        EXPECT_THAT(advances(c.text, reset_label_style, c.scale), Pointwise(FloatNear(0.001), c.expected)) << c.text;
+    }
+}
+
+TEST_F(LabelLayout, TheGlyphThatOverflowsStartsTheNextLine) {
+    engine::Label* label = label_of("aaaaaaa");
+    const engine::Vec2 first = label->glyph(0)->position();
+    reset_label_style2(label, 20, 1, LANG_EN, 3);
+    EXPECT_EQ(label->glyph(2)->position(), first + engine::Vec2(20, 0));
+    EXPECT_EQ(label->glyph(3)->position(), first + engine::Vec2(0, -15));
+    EXPECT_EQ(label->glyph(4)->position(), first + engine::Vec2(10, -15));
+    EXPECT_EQ(label->glyph(6)->position(), first + engine::Vec2(0, -30));
+}
+
+TEST_F(LabelLayout, OneLineStylesKeepToTheirLanguage) {
+    g_cur_lang = LANG_KO;
+    EXPECT_THAT(advances("..", reset_label_style_one_line_KO_for_shop), testing::ElementsAre(10));
+    EXPECT_THAT(advances("..", reset_label_style_one_line_JP), testing::ElementsAre(2));
+}
+
+TEST_F(LabelLayout, NothingPastTheTextIsTouched) {
+    for (g_cur_lang = 0; g_cur_lang < LANG_COUNT; ++g_cur_lang) EXPECT_TRUE(advances("", reset_label_style).empty());
+
+    g_cur_lang = LANG_EN;
+    engine::Label* label = label_of("aaaaaaaa");
+    label->set_text("ab");
+    reset_label_style(label, 1);
+    set_label_part_color(label, 1, 50, engine::RED);
+    EXPECT_EQ(label->glyph(0)->color(), engine::WHITE);
+    EXPECT_EQ(label->glyph(1)->color(), engine::RED);
+}
