@@ -14,6 +14,9 @@ struct LocalTime {
 
 LocalTime local_now();
 
+// Friday, Saturday or Sunday.
+constexpr bool is_weekend(int weekday) { return weekday == 5 || weekday == 6 || weekday == 0; }
+
 // Days are kept and compared as "year-month-day" without leading zeros.
 std::string local_day_string();
 

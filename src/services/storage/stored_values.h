@@ -5,11 +5,19 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
-inline constexpr int STORED_HERO_COUNT = 5;  // the arrays below are in the order of the hero types
+#include "data/unit_ids.h"
+
 inline constexpr int DAILY_TASK_COUNT = 20;
+inline constexpr int STORED_HERO_COUNT = 5;
+inline constexpr int FIRST_HERO_TYPE = R_TYPE_HERO1;
+inline constexpr int NO_SUCH_HERO = 999;  // what a per-hero reader gives for any other type
+
+// A hero type's place in the per-hero arrays below.
+std::optional<int> hero_index(int hero_type);
 
 // Runs every loader of the first loading step, in order, but for the star file. The caller applies the sound flags.
 void load_stored_values();

@@ -1,0 +1,99 @@
+#include "services/storage/save_checks.h"
+
+#include <climits>
+#include <optional>
+
+#include "battle/rules/abilities.h"
+#include "battle/rules/growth.h"
+#include "battle/rules/roster.h"
+#include "battle/rules/unit_kinds.h"
+#include "battle/rules/unit_state.h"
+#include "campaign/regions.h"
+#include "data/unit_ids.h"
+#include "engine/log.h"
+#include "units/equipment.h"
+#include "units/extra_attributes.h"
+
+namespace {
+
+struct FieldRange {
+    const char* name;
+    std::int32_t _save_rock::*field;
+    int min;
+    int max;
+};
+
+constexpr FieldRange UNIT_RANGES[] = {
+    {"type", &_save_rock::type, 1, R_TYPE_MAX},
+    {"owner", &_save_rock::owner, OWNER_PLAYER, OWNER_COMPUTER},
+    {"mov_policy", &_save_rock::mov_policy, MOV_POLICY_NONE, MOV_POLICY_LEFT},
+    {"sub_type", &_save_rock::sub_type, SUB_TYPE_NONE, SUB_TYPE_MAX},
+    {"extra_attribute_id", &_save_rock::extra_attribute_id, EXTRA_ATTR_NO, EXTRA_ATTR_LAST},
+    {"type_ev", &_save_rock::type_ev, EV_D, EV_SS},
+    {"str_ev", &_save_rock::str_ev, EV_D, EV_SS},
+    {"att_ev", &_save_rock::att_ev, EV_D, EV_SS},
+    {"def_ev", &_save_rock::def_ev, EV_D, EV_SS},
+    {"int_ev", &_save_rock::int_ev, EV_D, EV_SS},
+    {"speed_ev", &_save_rock::speed_ev, EV_D, EV_SS},
+    {"crit_ev", &_save_rock::crit_ev, EV_D, EV_SS},
+    {"sp_type", &_save_rock::sp_type, SP_NONE, SP_COUNT - 1},
+    {"army_type", &_save_rock::army_type, ARMY_TYPE_MAGIC, ARMY_TYPE_BUILDING},
+    {"attack_type", &_save_rock::attack_type, ATTACK_TYPE_MAGIC, ATTACK_TYPE_PRAY},
+    {"level", &_save_rock::level, 1, MAX_PLAYER_LEVEL},
+    {"card_stat", &_save_rock::card_stat, CARD_STAT_SLOT, CARD_STAT_WOUD},
+    {"eq_type", &_save_rock::eq_type, EQ_NO, EQ_COUNT - 1},
+    {"eq_lv", &_save_rock::eq_lv, 0, EQ_MAX_LEVEL},
+};
+
+bool in_range(const char* name, int value, int min, int max) {
+    if (value >= min && value <= max) return true;
+    engine::log("Error, load_game, %s out of range: %d\n", name, value);
+    return false;
+}
+
+// Nothing when the value leaves the range in which growth can be computed.
+std::optional<int> grown(int value, int levels) {
+    for (int level = 0; level < levels; ++level) {
+        if (value < 0 || value > INT_MAX / 4) return std::nullopt;
+        value = value_level_up(value);
+    }
+    return value;
+}
+
+}  // namespace
+
+bool check_save_stat_ranges(const _save_stat& head) {
+    for (int region = 0; region < ACT_REGION_NUM; ++region) {
+        const _act_region& row = act_regions[region];
+        if (!in_range("reachable_act", head.reachable_act[region], row.begin_act, row.end_act)) return false;
+    }
+    return in_range("rock_num", head.rock_num, 0, CARD_SLOT_SIZE);
+}
+
+bool check_save_rock_ranges(const _save_rock& rock) {
+    for (const auto& [name, field, min, max] : UNIT_RANGES) {
+        if (!in_range(name, rock.*field, min, max)) return false;
+    }
+    return true;
+}
+
+bool check_save_rock_attributes(const _save_rock& rock) {
+    if (rock.eq_lv > EQ_MAX_LEVEL || rock.level > MAX_PLAYER_LEVEL) return false;
+
+    auto copies = rock.attri_record;
+    for (std::int32_t& copy : copies) copy ^= ATTRI_RECORD_MASK;
+    const auto [type, first_str, first_att, def, attack_range, intel, speed, crit, lucky, sum] = copies;
+
+    std::uint32_t total = 0;
+    for (std::size_t i = 0; i + 1 < copies.size(); ++i) total += static_cast<std::uint32_t>(copies[i]);
+    if (total != static_cast<std::uint32_t>(sum)) return false;
+
+    if (type != rock.type || def != rock.def || attack_range != rock.attack_range || intel != rock.intel ||
+        speed != rock.speed || crit != rock.crit || lucky != rock.lucky) {
+        return false;
+    }
+
+    const int levels = rock.level > 1 ? rock.level - 1 : 0;
+    return grown(first_str, get_is_building(type) ? 0 : levels) == rock.str &&
+           grown(first_att, type == R_TYPE_WALL ? 0 : levels) == rock.att;
+}

@@ -1,0 +1,99 @@
+#include "services/storage/xdb.h"
+
+#include "engine/local_storage.h"
+#include "engine/log.h"
+#include "services/storage/device_identity.h"
+#include "services/storage/files.h"
+#include "services/storage/md5.h"
+
+namespace {
+
+constexpr const char* STORE_FILE = "qzrvdaf";
+
+// Part of every signature. Stored progress depends on it: it must never change.
+constexpr int SIGNATURE_INTEGER = 1'739'204'851;
+
+constexpr std::size_t MAX_SIGNED_LENGTH = 510;
+constexpr std::size_t MAX_STORED_LENGTH = 4095;
+constexpr std::size_t MIN_SIGNATURE_LENGTH = 15;
+
+bool xdb_has_inited = false;
+
+struct Entry {
+    std::string value;
+    std::string signature;
+};
+
+std::string sign(const std::string& value, const char* key, int device_tag) {
+    const std::string text =
+        std::to_string(SIGNATURE_INTEGER) + value + key + get_dev_uuid() + std::to_string(device_tag);
+    return count_md5(text.substr(0, MAX_SIGNED_LENGTH));
+}
+
+std::optional<Entry> read_entry(const char* key, const char* caller) {
+    init_db();
+    if (!key) {
+        engine::log("Error, %s key is null\n", caller);
+        return std::nullopt;
+    }
+    const auto raw = xdb_get_index_with_key(key);
+    if (!raw) return std::nullopt;
+
+    const std::string text = raw->substr(0, MAX_STORED_LENGTH);
+    const auto bar = text.find('|');
+    if (bar == std::string::npos) {
+        engine::log("Error, %s, tmp_str format error, no | found\n", caller);
+        return std::nullopt;
+    }
+    Entry entry{text.substr(0, bar), text.substr(bar + 1)};
+    if (entry.signature.size() < MIN_SIGNATURE_LENGTH) {
+        engine::log("Error, %s, tmp_str format error,len wrong\n", caller);
+        return std::nullopt;
+    }
+    return entry;
+}
+
+}  // namespace
+
+void init_db() {
+    if (xdb_has_inited) return;
+    xdb_has_inited = true;
+    engine::local_storage_open(writable_file(STORE_FILE));
+}
+
+void xdb_set_item(const char* key, const char* value) {
+    init_db();
+    if (!key || !value) {
+        engine::log("Error, xdb_set_item key or value is null\n");
+        return;
+    }
+    const std::string text = std::string(value) + '|' + sign(value, key, magic_number_for_write());
+    xdb_set_index_with_key(key, text.substr(0, MAX_STORED_LENGTH).c_str());
+}
+
+std::optional<std::string> xdb_get_item(const char* key) {
+    const auto entry = read_entry(key, "xdb_get_item");
+    if (!entry) return std::nullopt;
+    if (entry->signature != sign(entry->value, key, magic_number_for_read())) {
+        engine::log("Warning. the data in db is changed. return 0\n");
+        return std::nullopt;
+    }
+    return entry->value;
+}
+
+std::optional<std::string> xdb_get_item_without_check(const char* key) {
+    const auto entry = read_entry(key, "xdb_get_item_without_check");
+    return entry ? std::optional(entry->value) : std::nullopt;
+}
+
+std::optional<std::string> xdb_get_index_with_key(const char* key) {
+    init_db();
+    auto raw = engine::local_storage_get(key);
+    if (raw && raw->empty()) return std::nullopt;
+    return raw;
+}
+
+void xdb_set_index_with_key(const char* key, const char* raw) {
+    init_db();
+    engine::local_storage_set(key, raw);
+}
