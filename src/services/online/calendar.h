@@ -2,6 +2,8 @@
 
 // Today's date, taken from the network so that the device's clock cannot reopen the daily tasks.
 
+#include <cstdint>
+
 struct login_reward_info {
     int day = 0;
     int weekday = 0;  // 0 is Sunday
@@ -36,4 +38,6 @@ void update_reward_info();
 void check_daily_reward(int last_day, int day);
 void give_daily_reward();
 int calculateweekday(int year, int month, int day);
-int days_in_month(int year, int month);
+
+// 0 for a count of seconds that lies outside the years 1970 to 9999.
+std::uint64_t to_timestamp(double seconds);

@@ -1,0 +1,273 @@
+#include "services/online/cloud_package.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <list>
+#include <map>
+#include <string_view>
+#include <vector>
+
+#include "engine/log.h"
+#include "services/online/store_export.h"
+#include "services/storage/files.h"
+#include "services/storage/local_date.h"
+#include "services/storage/save_files.h"
+#include "services/storage/side_files.h"
+#include "services/storage/stored_values.h"
+
+namespace {
+
+constexpr int MAX_NODES = 25;
+constexpr std::size_t MAX_SNAPSHOT_LENGTH = 30;
+
+// By name. The bytes lie in the package that they were read from.
+using Members = std::map<std::string, std::string_view>;
+
+enum class Saves { Current, BothSlots };
+
+// Only these files are ever written or removed, whatever names a package holds.
+std::vector<std::string> member_paths(Saves saves) {
+    std::vector<std::string> paths;
+    for (const char* name : {STORE_EXPORT_FILE, WECHAT_SHARE_FILE, SECOND_SHARE_FILE, LOGIN_TIMES_FILE, STAR_FILE}) {
+        paths.push_back(writable_file(name));
+    }
+    for (int hero_type = FIRST_HERO_TYPE; hero_index(hero_type); ++hero_type) {
+        for (const int slot : {0, 1}) {
+            if (saves == Saves::BothSlots || slot == get_cur_save_file_num_by_hero_type(hero_type)) {
+                paths.push_back(get_save_file_path(hero_type, slot));
+            }
+        }
+    }
+    return paths;
+}
+
+std::string base_name(const std::string& path) { return path.substr(path.find_last_of("/\\") + 1); }
+
+template <std::size_t N>
+bool is_terminated(const std::array<char, N>& text) {
+    return std::ranges::find(text, '\0') != text.end();
+}
+
+CLOUD_FILE_HEAD make_head(int member_count) {
+    CLOUD_FILE_HEAD head{{}, CLOUD_FILE_VERSION, member_count, CLOUD_FILE_MAGIC};
+    const LocalTime now = local_now();
+    std::array<char, 80> snapshot{};
+    std::snprintf(snapshot.data(), snapshot.size(), "%d-%d-%d %02d:%02d:%02d", now.year, now.month, now.day, now.hour,
+                  now.min, now.sec);
+    std::copy_n(snapshot.begin(), MAX_SNAPSHOT_LENGTH, head.snapshot.begin());
+    return head;
+}
+
+std::optional<std::string> build_package() {
+    std::string nodes;
+    std::string data;
+    int count = 0;
+    for (const std::string& path : member_paths(Saves::Current)) {
+        if (!is_file_exist(path)) continue;
+        const auto bytes = read_whole_file(path);
+        if (!bytes) {
+            engine::log("Error, copy_file_by_filename fail to open(read) file: %s\n", path.c_str());
+            return std::nullopt;
+        }
+        CLOUD_FILE_NODE node{{}, static_cast<std::int32_t>(bytes->size()), CLOUD_FILE_MAGIC};
+        base_name(path).copy(node.filename.data(), node.filename.size() - 2);
+        engine::log("read file %s, ok, len=%d\n", path.c_str(), node.size);
+        nodes += bytes_of(node);
+        data += *bytes;
+        ++count;
+    }
+    engine::log("cloud_count_all_node_files_number, ret=%d\n", count);
+
+    std::string package = std::string(bytes_of(make_head(count))) + nodes + data;
+    const CLOUD_FILE_TAIL tail{static_cast<std::int32_t>(package.size() + sizeof(CLOUD_FILE_TAIL)), CLOUD_FILE_MAGIC};
+    engine::log("file_tail.cloud_file_size=%d\n", tail.cloud_file_size);
+    return package += bytes_of(tail);
+}
+
+bool check_CLOUD_FILE_TAIL(std::string_view package) {
+    if (package.size() < sizeof(CLOUD_FILE_HEAD) + sizeof(CLOUD_FILE_TAIL)) {
+        engine::log("Error, check_CLOUD_FILE_TAIL, file_len is too small\n");
+        return false;
+    }
+    CLOUD_FILE_TAIL tail{};
+    std::string_view end = package.substr(package.size() - sizeof tail);
+    take_record(end, tail);
+    return tail.cloud_file_size == std::ssize(package) && tail.cloud_file_magic_num == CLOUD_FILE_MAGIC;
+}
+
+bool check_CLOUD_FILE_HEAD(const CLOUD_FILE_HEAD& head) {
+    if (head.cloud_file_magic_num != CLOUD_FILE_MAGIC || head.node_file_num <= 0) {
+        engine::log("Error, read_CLOUD_FILE, cloud_file_magic_num wrong or node_file_num <= 0\n");
+        return false;
+    }
+    if (!is_terminated(head.snapshot)) {
+        engine::log("Error, read_CLOUD_FILE, snapshot len error, too long\n");
+        return false;
+    }
+    return true;
+}
+
+// `body` is all that lies between the head and the tail. A member of size 0 counts as absent.
+std::optional<Members> read_members(std::string_view body, int count) {
+    if (count > MAX_NODES) {
+        engine::log("Error, read_CLOUD_FILE choosed_node_id <= -1, node number is out of range\n");
+        return std::nullopt;
+    }
+    std::vector<CLOUD_FILE_NODE> nodes(count);
+    for (CLOUD_FILE_NODE& node : nodes) {
+        if (!take_record(body, node) || !is_terminated(node.filename) || node.magic_num != CLOUD_FILE_MAGIC) {
+            engine::log("Error, read_CLOUD_FILE, read file_node_for_read failed\n");
+            return std::nullopt;
+        }
+    }
+
+    std::int64_t total = 0;
+    for (int i = 0; const CLOUD_FILE_NODE& node : nodes) {
+        engine::log("i=%d, in_use=%d, filename=%s, size=%d, magic_num=%d\n", i++, 1, node.filename.data(), node.size,
+                    node.magic_num);
+        total += node.size;
+    }
+    if (total != std::ssize(body) || std::ranges::any_of(nodes, [](auto& node) { return node.size < 0; })) {
+        engine::log("Error, read_CLOUD_FILE, the node sizes do not match the package's length\n");
+        return std::nullopt;
+    }
+
+    Members members;
+    for (const CLOUD_FILE_NODE& node : nodes) {
+        if (node.size > 0) members.try_emplace(node.filename.data(), body.substr(0, node.size));
+        body.remove_prefix(node.size);
+    }
+    if (!members.contains(STORE_EXPORT_FILE)) {
+        engine::log("Error, read_CLOUD_FILE, DB_TO_FILE_node not exist\n");
+        return std::nullopt;
+    }
+    engine::log("check_is_DB_TO_FILE_node find DB_TO_FILE node, file_name is %s\n", STORE_EXPORT_FILE);
+    return members;
+}
+
+bool remove_stale_file(const std::string& path) {
+    engine::log("file %s NOT exist in package node\n", path.c_str());
+    if (!is_file_exist(path)) return true;
+    engine::log("--file %s not exist in package node, but exist in local, just remove it\n", path.c_str());
+    if (std::remove(path.c_str()) == 0) return true;
+    engine::log("## fail to remove file %s, try to clear the index of it\n", path.c_str());
+    if (write_whole_file(path, "") == WriteResult::Written) return true;
+    engine::log("## fail to open for clear file: %s\n", path.c_str());
+    return false;
+}
+
+bool report_write(const std::string& path, WriteResult result) {
+    if (result == WriteResult::Written) return true;
+    if (result == WriteResult::CannotCreate) {
+        engine::log("Error, write_back_file_by_name fail to open(create) file: %s\n", path.c_str());
+    } else {
+        engine::log("Error, write_back_file_by_name, write_n != 1\n");
+    }
+    engine::log("write_back_file_by_name, write file:%s FAIL\n", path.c_str());
+    return false;
+}
+
+// No file is replaced or removed until every member is on the disk, so a full disk changes nothing.
+bool restore_members(const Members& members) {
+    std::list<StagedFile> staged;
+    std::vector<std::string> stale;
+    for (const std::string& path : member_paths(Saves::BothSlots)) {
+        const auto member = members.find(base_name(path));
+        if (member == members.end()) {
+            stale.push_back(path);
+            continue;
+        }
+        engine::log("file %s exist in package node\n", path.c_str());
+        if (!report_write(path, staged.emplace_back(path, member->second).result())) return false;
+    }
+    for (StagedFile& file : staged) {
+        if (!report_write(file.path(), file.commit())) return false;
+        engine::log("write_back_file_by_name, write file:%s SUCCESS\n", file.path().c_str());
+    }
+    return std::ranges::all_of(stale, remove_stale_file);
+}
+
+// `content` is the package without its tail.
+UnpackResult read_CLOUD_FILE(std::string_view content) {
+    CLOUD_FILE_HEAD head{};
+    take_record(content, head);
+    engine::log("read_CLOUD_FILE_HEAD snapshot=%.32s, cloud_file_version=%d, node_file_num=%d, cloud_file_magic_num=%d\n",
+                head.snapshot.data(), head.cloud_file_version, head.node_file_num, head.cloud_file_magic_num);
+    if (head.cloud_file_version > CLOUD_FILE_VERSION) {
+        engine::log("Can not read a cloud file has a higher version.\n");
+        return UNPACK_VERSION_TOO_HIGH;
+    }
+    if (!check_CLOUD_FILE_HEAD(head)) return UNPACK_FAILED;
+
+    const auto members = read_members(content, head.node_file_num);
+    if (!members) return UNPACK_FAILED;
+    const auto records = parse_store_export(members->at(STORE_EXPORT_FILE));
+    if (!records) {
+        engine::log("## Error,uncombine_file_package file_to_db return 0\n");
+        return UNPACK_FAILED;
+    }
+
+    if (!restore_members(*members)) return UNPACK_FAILED;
+    file_to_db(*records);
+    return UNPACK_DONE;
+}
+
+}  // namespace
+
+int combine_file_package() {
+    engine::log("do combine_file_package....\n");
+    if (!db_to_file()) {
+        engine::log("Error, combine_file_package, g_cloudsave_error != 0 after call db_to_file\n");
+        return 0;
+    }
+    const auto package = build_package();
+    const std::string path = writable_file(CLOUD_PACKAGE_FILE);
+    switch (package ? write_whole_file(path, *package) : WriteResult::CannotWrite) {
+        case WriteResult::Written: engine::log("do combine_file_package finish\n"); return 1;
+        case WriteResult::CannotCreate:
+            engine::log("combine_file_package fail to open(create) file: %s\n", path.c_str());
+            break;
+        case WriteResult::CannotWrite:
+            engine::log("Error, combine_file_package, g_cloudsave_error != 0 after call write_CLOUD_FILE_DATA\n");
+            break;
+    }
+    return 0;
+}
+
+int uncombine_file_package() {
+    engine::log("check file package...\n");
+    const auto package = read_whole_file(writable_file(CLOUD_PACKAGE_FILE));
+    if (!package) {
+        engine::log("Error, uncombine_file_package, FILE_PACKAGE not exist\n");
+        return UNPACK_FAILED;
+    }
+    if (!check_CLOUD_FILE_TAIL(*package)) {
+        engine::log("Error, uncombine_file_package, check_CLOUD_FILE_TAIL return false. the package file is wrong!\n");
+        return UNPACK_FAILED;
+    }
+    engine::log("uncombine_file_package check file package return ok\n");
+    engine::log("uncombine file package...\n");
+
+    const UnpackResult result =
+        read_CLOUD_FILE(std::string_view(*package).substr(0, package->size() - sizeof(CLOUD_FILE_TAIL)));
+    switch (result) {
+        case UNPACK_DONE: engine::log("uncombine file package finish\n"); break;
+        case UNPACK_FAILED:
+            engine::log("Error, uncombine_file_package, g_cloudsave_error != 0 after call read_CLOUD_FILE\n");
+            break;
+        case UNPACK_VERSION_TOO_HIGH:
+            engine::log(
+                "version Error, uncombine_file_package, g_cloudsave_error == 2(version Error) after call "
+                "read_CLOUD_FILE,should show a msgbox later\n");
+            break;
+    }
+    return result;
+}
+
+std::optional<std::string> read_package_snapshot() {
+    const std::string package = read_whole_file(writable_file(CLOUD_PACKAGE_FILE)).value_or("");
+    std::string_view bytes = package;
+    CLOUD_FILE_HEAD head{};
+    if (!take_record(bytes, head) || !check_CLOUD_FILE_HEAD(head)) return std::nullopt;
+    return std::string(head.snapshot.data()).substr(0, MAX_SNAPSHOT_LENGTH);
+}
