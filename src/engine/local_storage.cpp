@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -100,6 +101,19 @@ bool set(std::string_view key, std::string_view value) {
     const int result = step(prepare("REPLACE INTO data VALUES (?, ?)", {key, value}));
     if (result != SQLITE_DONE) log_failure("write", result);
     return result == SQLITE_DONE;
+}
+
+bool set_all(const std::map<std::string, std::string>& values) {
+    const auto run = [](const char* sql) {
+        const int result = step(prepare(sql, {}));
+        if (result != SQLITE_DONE) log_failure("write", result);
+        return result == SQLITE_DONE;
+    };
+    if (!run("BEGIN")) return false;
+    const auto store = [](const auto& entry) { return set(entry.first, entry.second); };
+    if (std::ranges::all_of(values, store) && run("COMMIT")) return true;
+    step(prepare("ROLLBACK", {}));
+    return false;
 }
 
 }  // namespace engine::local_storage

@@ -1,6 +1,7 @@
 // Text keys and values in one database file. Failures are logged.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,5 +15,7 @@ void close();
 std::optional<std::string> get(std::string_view key);
 // A value that was set survives a killed process.
 bool set(std::string_view key, std::string_view value);
+// Stores all of them or none.
+bool set_all(const std::map<std::string, std::string>& values);
 
 }  // namespace engine::local_storage

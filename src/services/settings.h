@@ -31,7 +31,9 @@ struct Settings {
     std::string cloud_account;
     std::string archive_folder;
 
-    bool names_outside_server() const { return !server.empty() || !config_base.empty(); }
+    bool local_services = false;  // the host has pointed the addresses above at services of its own
+
+    bool names_outside_server() const { return !local_services && (!server.empty() || !config_base.empty()); }
 };
 
 extern Settings g_settings;

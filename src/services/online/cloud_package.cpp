@@ -167,8 +167,8 @@ bool report_write(const std::string& path, WriteResult result) {
     return false;
 }
 
-// No file is replaced or removed until every member is on the disk, so a full disk changes nothing.
-bool restore_members(const Members& members) {
+// Every member is on the disk before anything is replaced, so a full disk changes nothing.
+bool restore(const Members& members, const StoreRecords& records) {
     std::list<StagedFile> staged;
     std::vector<std::string> stale;
     for (const std::string& path : member_paths(Saves::BothSlots)) {
@@ -180,6 +180,7 @@ bool restore_members(const Members& members) {
         engine::log("file %s exist in package node\n", path.c_str());
         if (!report_write(path, staged.emplace_back(path, member->second).result())) return false;
     }
+    if (!file_to_db(records)) return false;
     for (StagedFile& file : staged) {
         if (!report_write(file.path(), file.commit())) return false;
         engine::log("write_back_file_by_name, write file:%s SUCCESS\n", file.path().c_str());
@@ -207,9 +208,7 @@ UnpackResult read_CLOUD_FILE(std::string_view content) {
         return UNPACK_FAILED;
     }
 
-    if (!restore_members(*members)) return UNPACK_FAILED;
-    file_to_db(*records);
-    return UNPACK_DONE;
+    return restore(*members, *records) ? UNPACK_DONE : UNPACK_FAILED;
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <string>
 
+inline constexpr const char* CLOUD_STORAGE_FOLDER = "qvxcloudsave";
+
 enum CloudOperation : int { CLOUD_OPERATION_UPLOAD = 1, CLOUD_OPERATION_DOWNLOAD = 2 };
 enum WechatAuthStat : int { WECHAT_AUTH_STAT_START_GAME = 1, WECHAT_AUTH_STAT_CLOUD_SAVE = 2 };
 

@@ -127,7 +127,7 @@ void req2_syn_the_db(const req2_ret_info& info) {
     } else {
         set_gem(add_gems(g_gem_num, info.addgem));
         update_gem_info(g_gem_num);
-        play_effect(SOUND_GEM);
+        play_effect(SOUND_GEMEF);
         update_has_got_gem_by_offer_upperusercode_info(1);
     }
 }

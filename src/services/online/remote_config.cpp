@@ -4,13 +4,14 @@
 #include <string_view>
 
 #include "engine/log.h"
+#include "engine/utf8.h"
 #include "services/bridge/bridge.h"
 #include "services/bridge/visit_task.h"
 #include "services/online/json.h"
 #include "services/online/transport.h"
 #include "services/settings.h"
 #include "services/storage/stored_values.h"
-#include "shell/ui/infobox.h"
+#include "shell/app/start_notices.h"
 
 oss_instructions g_oss_instructions;
 oss_instructions_from_java g_oss_instructions_from_java;
@@ -65,7 +66,7 @@ void parse_json_instructions(const char* reply) {
     };
     const auto integer = [&](const char* key) { return checked(key, root->integer(key)).value_or(0); };
     const auto read_text = [&](const char* key, std::string& text, std::size_t max_length) {
-        text = checked(key, root->text(key)).value_or("").substr(0, max_length);
+        text = engine::utf8::cut(checked(key, root->text(key)).value_or(""), max_length);
         return !text.empty();
     };
 

@@ -78,13 +78,16 @@ std::optional<StoreRecords> parse_store_export(std::string_view text) {
     return records;
 }
 
-void file_to_db(const StoreRecords& records) {
+bool file_to_db(const StoreRecords& records) {
     engine::log("do file_to_db\n");
+    StoreRecords store;
     for (const std::string& key : stored_keys()) {
         const auto record = records.find(key);
-        xdb_set_index_with_key(key.c_str(), record == records.end() ? "" : record->second.c_str());
+        store[key] = record == records.end() ? "" : record->second;
     }
+    if (!xdb_set_all_indexes(store)) return false;
     reload_device_identity();
+    return true;
 }
 
 int check_db_to_file_data_num() {

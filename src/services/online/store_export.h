@@ -18,7 +18,7 @@ bool db_to_file();
 std::optional<StoreRecords> parse_store_export(std::string_view text);
 
 // Replaces every key of the store and takes on the device identity that came with it.
-void file_to_db(const StoreRecords& records);
+bool file_to_db(const StoreRecords& records);
 
 // The number of exported keys; ends the game when an export could not hold them.
 int check_db_to_file_data_num();

@@ -37,7 +37,7 @@ void sync_directory_of(const std::string& path) {
 
 }  // namespace
 
-std::string writable_file(std::string_view name) { return engine::writable_path() + std::string(name); }
+std::string writable_file(std::string_view name) { return engine::files::writable_path() + std::string(name); }
 
 bool is_file_exist(const std::string& path) { return File(std::fopen(path.c_str(), "rb")) != nullptr; }
 

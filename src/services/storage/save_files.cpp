@@ -122,8 +122,8 @@ void save_to_s_g_stat() {
 void save_to_s_g_rock(const Rock* rock, _save_rock* record) {
     *record = {
         .id = rock->id,
-        .blkx = pos2block_x(rock->position().x),
-        .blky = pos2block_y(rock->position().y),
+        .blkx = pos2block_x(rock->pos_x),
+        .blky = pos2block_y(rock->pos_y),
         .size = static_cast<std::int32_t>(rock->size),
         .owner = rock->owner,
         .type = rock->type,

@@ -58,7 +58,7 @@ std::optional<Entry> read_entry(const char* key, const char* caller) {
 void init_db() {
     if (xdb_has_inited) return;
     xdb_has_inited = true;
-    engine::local_storage_open(writable_file(STORE_FILE));
+    engine::local_storage::open(writable_file(STORE_FILE));
 }
 
 void xdb_set_item(const char* key, const char* value) {
@@ -88,12 +88,17 @@ std::optional<std::string> xdb_get_item_without_check(const char* key) {
 
 std::optional<std::string> xdb_get_index_with_key(const char* key) {
     init_db();
-    auto raw = engine::local_storage_get(key);
+    auto raw = engine::local_storage::get(key);
     if (raw && raw->empty()) return std::nullopt;
     return raw;
 }
 
 void xdb_set_index_with_key(const char* key, const char* raw) {
     init_db();
-    engine::local_storage_set(key, raw);
+    engine::local_storage::set(key, raw);
+}
+
+bool xdb_set_all_indexes(const std::map<std::string, std::string>& raw_texts) {
+    init_db();
+    return engine::local_storage::set_all(raw_texts);
 }
