@@ -78,6 +78,10 @@ void FirstLayer::b_fn() {
                      g_lang_txt[TXT_WECHAT_LOGIN_NEEDED]);
         return;
     }
+    start_game();
+}
+
+void FirstLayer::start_game() {
     g_wechat_auth_for_start_game_has_finish = 1;
     start_button_->set_enabled(false);
     goto_sc(SC_FIRST, SC_CHOOSEHERO);

@@ -14,6 +14,8 @@ public:
 
     // The start button: runs the gates of a game start and goes on to the choice of a leader.
     void b_fn();
+    // What follows the last gate.
+    void start_game();
     void check_policy_clicked();
     void update_music_effect_button_stat();
 
