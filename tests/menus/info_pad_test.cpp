@@ -1,0 +1,145 @@
+#include "battle/rules/stats.h"
+#include "menus/camp.h"
+#include "shell/ui/pointers.h"
+#include "shell/ui/text_format.h"
+#include "support/battle.h"
+#include "units/equipment.h"
+#include "units/sub_types.h"
+#include "units/unit_types.h"
+
+using namespace camp;
+using namespace harness;
+using testing::UnorderedElementsAre;
+
+namespace {
+
+std::vector<int> offered_actions() {
+    std::vector<int> types;
+    for (const IMGButton* button : find_all<IMGButton>(g_card_infopad)) {
+        const bool is_action = button->button_type != BLACKBLOCK && button->button_type != BUTTON_INFOPAD_EXIT;
+        if (is_action && button->isEnabled()) types.push_back(button->button_type);
+    }
+    return types;
+}
+
+// Holds the right half of the bar that carries the icon.
+bool bar_explains(const char* icon, const std::string& fragment) {
+    const engine::Vec2 at = find_sprite(icon)->parent()->to_world({20, 0});
+    engine::director().touch_began(at);
+    const bool shown = shows_text(fragment);
+    engine::director().touch_ended(at);
+    return shown;
+}
+
+}  // namespace
+
+TEST(InfoPad, OffersTheActionsThatFitTheUnit) {
+    Camp camp;
+    Rock* hero = get_cur_hero_from_slot();
+    hero->sp_type = SP_NONE;
+    open_pad(hero);
+    EXPECT_THAT(offered_actions(), UnorderedElementsAre(BUTTON_INFOPAD_BUYLEVEL, BUTTON_INFOPAD_UPGRADEHERO,
+                                                        BUTTON_INFOPAD_BUYORLEVELUPEQ));
+
+    Rock* veteran = enlist(R_TYPE_KNIGHT, 100);
+    veteran->sp_type = SP_STR;
+    veteran->sub_type = _get_rock_sub_type(VARIANT_A, veteran);
+    equip(veteran, EQ_RED_SKY, EQ_MAX_LEVEL);
+    open_pad(veteran);
+    EXPECT_THAT(offered_actions(), UnorderedElementsAre(BUTTON_INFOPAD_DELHERO, BUTTON_INFOPAD_UPGRADEHERO,
+                                                        BUTTON_INFOPAD_CHANGESKILL, BUTTON_INFOPAD_REFRESH_ATTRIBUTE,
+                                                        BUTTON_INFOPAD_CHANGECARDSTAT, BUTTON_INFOPAD_CHANGEEQ));
+    EXPECT_TRUE(shows_text("*/7500"));
+
+    open_pad(place(R_TYPE_SLIME, OWNER_COMPUTER, 2, 10));
+    EXPECT_THAT(offered_actions(), UnorderedElementsAre(BUTTON_INFOPAD_BUYROCK));
+    open_pad(place(R_TYPE_GOBLIN, OWNER_COMPUTER, 3, 10));
+    EXPECT_THAT(offered_actions(), testing::IsEmpty());
+}
+
+TEST(InfoPad, ShowsEveryTypeVariantAndItem) {
+    Camp camp;
+    for (int type = 1; type <= R_TYPE_MAX; ++type) {
+        Rock* unit = place(type, OWNER_COMPUTER, 1, 10);
+        unit->eq_type = type % EQ_COUNT;
+        for (const int variant :
+             {int{SUB_TYPE_NONE}, r_info[type].sub_type_A.sub_type, r_info[type].sub_type_B.sub_type}) {
+            unit->sub_type = variant;
+            open_pad(unit);
+            EXPECT_TRUE(shows_text(get_rock_final_name(unit))) << "type " << type;
+        }
+        unit->del();
+    }
+}
+
+TEST(InfoPad, BarsBreakTheFinalValueDown) {
+    Battle battle;
+    Rock* unit = place(R_TYPE_SLIME, OWNER_PLAYER, 2, 4);
+    unit->att = 100;
+    unit->attack_type = ATTACK_TYPE_MAGIC;
+    equip(unit, EQ_ARMY_SWORD);
+    open_pad(unit);
+    EXPECT_TRUE(bar_explains("att_magic.png", "100(basic)+0(Passive)+5(equip)+0(others)"));
+
+    add_buff_decattack(unit, 50, 2);
+    open_pad(unit);
+    EXPECT_TRUE(bar_explains("att_magic.png", format_text("+5(equip)%d(others)", count_attack(unit) - 105)));
+    EXPECT_LT(count_attack(unit), 100);
+
+    const std::vector<TouchBar*> bars = find_all<TouchBar>(g_card_infopad);
+    engine::director().touch_began(bars.back()->to_world({0, 0}));
+    EXPECT_TRUE(shows_text("value:50%,remain rounds:2"));
+}
+
+TEST(InfoPad, AKeyUnitKeepsItsRollsSecret) {
+    Battle battle;
+    Rock* unit = place(R_TYPE_SLIME, OWNER_COMPUTER, 2, 10);
+    open_pad(unit);
+    EXPECT_FALSE(shows_text("[?]"));
+    unit->set_iskey(true);
+    open_pad(unit);
+    EXPECT_TRUE(shows_text("[?]"));
+}
+
+TEST(InfoPad, TheLastEquipmentRowShowsTheLastOfManyEffects) {
+    Camp camp;
+    Rock* unit = enlist(R_TYPE_ARCHER);
+    equip(unit, EQ_HERO4_BOW, 2);
+    open_pad(unit);
+    for (const char* value : {"+87%", "+57%", "+14%"}) EXPECT_TRUE(shows_text(value)) << value;
+}
+
+TEST(InfoPad, ALongPressOrADragDoesNotOpenItAndATapBesideClosesIt) {
+    Battle battle;
+    set_focus(place(R_TYPE_KNIGHT, OWNER_PLAYER, 2, 4));
+    battlesc_check_infopad(true, 0.6f, 0);
+    battlesc_check_infopad(true, 0.1f, 1);
+    EXPECT_FALSE(g_card_infopad->is_running());
+
+    battlesc_check_infopad(true, 0.1f, 0);
+    EXPECT_TRUE(g_card_infopad->is_running());
+    run_for(0.1f);
+    tap(g_card_infopad->position() + engine::Vec2{-250, 0});
+    settle();
+    EXPECT_FALSE(g_card_infopad->is_running());
+}
+
+TEST(InfoPad, HidingItWithATapPendingReopensTheGate) {
+    Camp camp;
+    open_pad(enlist(R_TYPE_KNIGHT));
+    tap(find_button(BUTTON_INFOPAD_BUYLEVEL));
+    ASSERT_FALSE(g_all_imgbutton_enabled);
+    r_infopad_hide();
+    EXPECT_TRUE(g_all_imgbutton_enabled);
+    run_for(1);
+    EXPECT_EQ(get_top_infobox(), nullptr);
+}
+
+TEST(InfoPad, TheSkillHintShowsUntilAHerosSkillBarIsTouched) {
+    Camp camp;
+    open_pad(get_cur_hero_from_slot());
+    EXPECT_TRUE(g_card_infopad->skill_alert_bubble->is_visible());
+    tap(g_card_infopad->skill_alert_bubble->parent()->to_world({0, 0}));
+    open_pad(get_cur_hero_from_slot());
+    EXPECT_FALSE(g_card_infopad->skill_alert_bubble->is_visible());
+}
