@@ -5,6 +5,7 @@
 
 #include "battle/rules/abilities.h"
 #include "battle/rules/attack.h"
+#include "battle/rules/grid.h"
 #include "battle/rules/rock.h"
 #include "battle/rules/stats.h"
 #include "battle/rules/turns.h"
@@ -299,6 +300,10 @@ void ninja_sub_type_A_big_area_attack(Rock* r, Cell from, Facing facing) {
 
 void ninja_ranged_attack(Rock* r, const Rock* target) {
     if (r->sub_type == SUB_TYPE_NINJA_A) {
+        if (!getblk(r)) {
+            engine::log("Error, ninja_sub_type_A_ranged_attack fail to getblk\n");
+            return;
+        }
         const auto aim = take_aim(r, target, "ninja_sub_type_A_ranged_attack", "itself");
         if (!aim) return;
         const Facing facing = left_or_right(aim->to.col < aim->from.col);
