@@ -1,0 +1,84 @@
+// The desktop's side of the bridge, and the services that it runs in place of the servers.
+
+#include "desktop/desktop_platform.h"
+#include "services/fixtures.h"
+#include "services/online/remote_config.h"
+#include "services/online/request_body.h"
+#include "services/online/transport.h"
+#include "services/settings.h"
+#include "services/storage/device_identity.h"
+#include "shell/ui/infobox.h"
+#include "support/game.h"
+
+namespace {
+
+using namespace fixtures;
+
+TEST(LocalServices, ANewDayReopensTheTasksAndTheSameDayDoesNot) {
+    const auto play_on = [](int day, int expect_open) {
+        set_clock(2024, 3, day);
+        harness::run_in_own_process([&] {
+            harness::Game game;
+            ASSERT_TRUE(game.boot());
+            EXPECT_EQ(get_top_infobox(), nullptr);
+            EXPECT_EQ(harness::count_log("#####post data"), 1);
+            EXPECT_EQ(g_daily_task_can_be_finish[5], expect_open);
+            EXPECT_EQ(g_daily_login_reward_ok, expect_open);
+            update_all_daily_info(0);
+            update_gem_info(5000);
+        });
+    };
+    play_on(5, 1);
+    play_on(5, 0);
+    play_on(6, 1);
+}
+
+TEST(LocalServices, AnswerOnlyRequestsWithTheRightCipherAndChecksum) {
+    setenv("http_proxy", "http://127.0.0.1:1", 1);
+    const auto services = desktop::start_local_services();
+    ASSERT_NE(services, nullptr);
+    qzr_get_server_url_from_oss_instruction();
+
+    std::string json;
+    build_post_data(json, {.req = REQ_INVITER_CODE, .upperusercode = "L123", .gemnum = 5});
+    EXPECT_EQ(post_to_server(qzr_current_url, json, "test"), R"({"code_available":0,"addgem":0})");
+    for (const std::string& text : {replaced(json, R"("gemnum":5)", R"("gemnum":6)"), std::string("no json")}) {
+        EXPECT_EQ(post_to_server(qzr_current_url, text, "test"), "");
+    }
+}
+
+TEST(LocalServices, StayOffWhenAServerIsNamed) {
+    g_settings.server = "game.test";
+    EXPECT_EQ(desktop::start_local_services(), nullptr);
+    EXPECT_EQ(g_settings.server, "game.test");
+}
+
+TEST(DesktopPlatform, KeepsItsDeviceIdAndClaimsNoLogin) {
+    install_platform(desktop::make_platform());
+    EXPECT_EQ(C_J_func(JFUNC_CHECK_ANDROID_ID_AFTER_POLICY, 0, nullptr), 1);
+    const std::string low_id = get_low_id();
+    EXPECT_EQ(low_id.size(), 32U);
+
+    install_platform(desktop::make_platform());
+    C_J_func(JFUNC_GET_LOW_ID, 0, nullptr);
+    EXPECT_EQ(g_low_id, low_id);
+
+    C_J_func(JFUNC_OPEN_REAL_NAME, 1, "user");
+    EXPECT_EQ(C_get_fcm_login_flag_in_callback(), 0);
+    EXPECT_EQ(g_tap_new_fcm_user_agerange, FCM_AGE_RANGE_UNKNOWN);
+}
+
+TEST(DesktopPlatform, HandsOnlyWebAddressesToTheBrowser) {
+    std::vector<std::string> pages;
+    install_platform(desktop::make_platform({.open_page = [&](const std::string& page) { pages.push_back(page); }}));
+    for (const int operation : {JFUNC_OPEN_URL, JFUNC_UPDATE}) {
+        for (const char* address : {"/bin/sh", "file:///x#http://", "-e http://a.test", "https://a.test/; rm x"}) {
+            C_J_func(operation, 0, address);
+        }
+    }
+    C_J_func(JFUNC_OPEN_FORUM, 0, nullptr);
+    EXPECT_TRUE(harness::logged("KELVARION_COMMUNITY_URL is not set"));
+    EXPECT_THAT(pages, testing::ElementsAre("https://a.test/; rm x", "https://a.test/; rm x"));
+}
+
+}  // namespace

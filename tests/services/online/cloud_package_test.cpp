@@ -1,0 +1,114 @@
+#include "services/online/cloud_package.h"
+
+#include <map>
+
+#include "engine/files.h"
+#include "services/fixtures.h"
+#include "services/online/store_export.h"
+#include "services/storage/device_identity.h"
+#include "services/storage/xdb.h"
+
+namespace {
+
+using namespace fixtures;
+using Members = std::vector<std::pair<std::string, std::string>>;
+
+const std::string EXPORT = "{xsaveid#beef|000000000000000}\n{gem#}\n";
+
+// Written out by hand, so that the layout is checked against more than the packer.
+std::string package_of(const Members& members, int version = 2) {
+    const auto number = [](std::size_t value) { return std::string(bytes_of(static_cast<std::int32_t>(value))); };
+    const auto padded = [](std::string text, std::size_t size) { return text.append(size - text.size(), '\0'); };
+    std::string bytes = padded("2024-3-5 09:07:00", 32) + number(version) + number(members.size()) + number(18331);
+    for (const auto& [name, content] : members) bytes += padded(name, 16) + number(content.size()) + number(18331);
+    for (const auto& member : members) bytes += member.second;
+    return bytes + number(bytes.size() + 8) + number(18331);
+}
+
+std::string patched(std::string bytes, std::size_t at, std::string_view patch) { return bytes.replace(at, patch.size(), patch); }
+
+int unpack(const std::string& package) {
+    harness::write_file(writable_file(CLOUD_PACKAGE_FILE), package);
+    return uncombine_file_package();
+}
+
+std::map<std::string, std::string> local_state() {
+    std::map<std::string, std::string> state;
+    for (const char* name : {"qzrdbtof", "qzrstar", "qzrlt", "qzrsa60", "qzrsa61"}) state[name] = content_of(name);
+    for (const std::string& key : stored_keys()) state[key] = xdb_get_index_with_key(key.c_str()).value_or("");
+    return state;
+}
+
+class CloudPackage : public testing::Test {
+protected:
+    void SetUp() override {
+        open_store();
+        update_gem_info(5);
+        for (const char* name : {"qzrstar", "qzrsa60", "qzrsa61"}) harness::write_file(writable_file(name), name);
+    }
+};
+
+TEST_F(CloudPackage, HoldsTheExportTheSideFilesAndEachCurrentSave) {
+    set_clock(2024, 3, 5, 9, 7, 0);
+    g_cur_save_p[0] = 1;
+    ASSERT_EQ(combine_file_package(), 1);
+    const std::string exported = content_of(STORE_EXPORT_FILE);
+    EXPECT_EQ(content_of(CLOUD_PACKAGE_FILE), package_of({{"qzrdbtof", exported}, {"qzrstar", "qzrstar"}, {"qzrsa61", "qzrsa61"}}));
+    EXPECT_THAT(exported, testing::HasSubstr("}\n{gem#" + *xdb_get_index_with_key("gem") + "}\n{mf#0|"));
+    EXPECT_THAT(exported, testing::EndsWith("{lrewardok#}\n{logindate#}\n{dis_o_s_n#" + *xdb_get_index_with_key("dis_o_s_n") + "}\n"));
+    EXPECT_EQ(read_package_snapshot(), "2024-3-5 09:07:00");
+}
+
+TEST_F(CloudPackage, ReplacesWhatItHoldsAndRemovesWhatItLacks) {
+    ASSERT_EQ(unpack(package_of({{"../qzrlt", "x"}, {"qzrstar", ""}, {"qzrdbtof", EXPORT}, {"qzrsa61", "new"}}, 0)), 1);
+    EXPECT_EQ(content_of("qzrsa61"), "new");
+    for (const char* name : {"qzrsa60", "qzrstar", "qzrlt"}) EXPECT_EQ(content_of(name), "none") << name;
+    for (const char* key : {"gem", "gold"}) EXPECT_EQ(xdb_get_index_with_key(key), std::nullopt) << key;
+    EXPECT_EQ(g_magic_num, 0xbeef);
+}
+
+TEST_F(CloudPackage, ABadPackageChangesNothing) {
+    const std::string sound = package_of({{"qzrsa60", "new"}, {"qzrdbtof", EXPORT}});
+    const std::size_t first_node = sizeof(CLOUD_FILE_HEAD);
+    const std::pair<const char*, std::string> packages[] = {
+        {"too short", sound.substr(0, 51)},
+        {"cut", sound.substr(1)},
+        {"snapshot without end", patched(sound, 0, std::string(32, 'x'))},
+        {"head magic", patched(sound, 40, "x")},
+        {"no nodes", patched(sound, 36, bytes_of(0))},
+        {"more nodes than bytes", patched(sound, 36, bytes_of(25))},
+        {"too many nodes", patched(sound, 36, bytes_of(INT32_MAX))},
+        {"name without end", patched(sound, first_node, std::string(16, 'x'))},
+        {"size beyond the end", patched(sound, first_node + 16, bytes_of(4))},
+        {"negative size", patched(patched(sound, first_node + 16, bytes_of(-1)), first_node + 40, bytes_of(int(EXPORT.size()) + 4))},
+        {"node magic", patched(sound, first_node + 20, "x")},
+        {"export by a part of its name", package_of({{"qzr", EXPORT}})},
+        {"empty export", package_of({{"qzrsa60", "new"}, {"qzrdbtof", ""}})},
+        {"export of one record", package_of({{"qzrdbtof", "{gem#}\n"}})},
+        {"export with a stray mark", package_of({{"qzrdbtof", EXPORT + "#"}})},
+    };
+    const auto before = local_state();
+    for (const auto& [fault, package] : packages) {
+        EXPECT_EQ(unpack(package), UNPACK_FAILED) << fault;
+        EXPECT_ERROR("Error") << fault;
+        EXPECT_EQ(local_state(), before) << fault;
+    }
+    EXPECT_EQ(unpack(package_of({{"qzrdbtof", EXPORT}}, 3)), UNPACK_VERSION_TOO_HIGH);
+    EXPECT_EQ(local_state(), before);
+
+    std::filesystem::create_symlink("/dev/full", writable_file("qzrsa60.tmp"));
+    EXPECT_EQ(unpack(sound), UNPACK_FAILED);
+    EXPECT_ERROR("Error");
+    EXPECT_EQ(local_state(), before);
+}
+
+TEST_F(CloudPackage, AValueThatWouldBreakTheExportIsLeftOut) {
+    update_update_web_info("http://update.test/#latest");
+    ASSERT_EQ(combine_file_package(), 1);
+    ASSERT_EQ(uncombine_file_package(), UNPACK_DONE);
+    load_stored_values();
+    EXPECT_EQ(g_update_web, "");
+    EXPECT_EQ(g_gem_num, 5);
+}
+
+}  // namespace

@@ -1,0 +1,279 @@
+#include "services/online/cloud_save.h"
+
+#include "battle/rules/roster.h"
+#include "battle/rules/unit_kinds.h"
+#include "services/online/access_text.h"
+#include "services/online/cloud_package.h"
+#include "services/online/game_server.h"
+#include "services/peers.h"
+#include "services/storage/md5.h"
+#include "services/storage/save_files.h"
+#include "services/storage/side_files.h"
+#include "shell/app/main_menu_scene.h"
+#include "shell/app/new_game.h"
+#include "shell/app/scene_manager.h"
+#include "shell/ui/img_button.h"
+#include "shell/ui/infobox.h"
+#include "support/game.h"
+
+namespace {
+
+using namespace fixtures;
+using harness::press;
+
+constexpr int UPLOAD = BUTTON_BOX_CLOUDSAVE_UPLOAD;
+constexpr int DOWNLOAD = BUTTON_BOX_CLOUDSAVE_DOWNLOAD;
+
+void choose(int direction) {
+    del_all_infobox();
+    cloud_button_click();
+    press(direction);
+}
+
+void transfer(int direction) {
+    choose(direction);
+    press(BUTTON_BOX_CLOUDSAVE_CONFIRM_CONTINUE);
+    press(BUTTON_BOX_WECHAT_AUTH_CONTINUE);
+    harness::run_for(2);
+}
+
+void apply_download() {
+    press(BUTTON_BOX_CLOUDSAVE_BOTTOM_HALF);
+    harness::run_for(0.5f);
+}
+
+// Exactly one box is up, so no waiting panel was left behind.
+void expect_box(int kind, const std::string& text) {
+    const auto boxes = harness::find_all<InfoBox>();
+    ASSERT_EQ(boxes.size(), 1U) << text;
+    EXPECT_EQ(boxes[0]->infobox_type, kind) << text;
+    ASSERT_NE(boxes[0]->index_txt, nullptr);
+    EXPECT_THAT(boxes[0]->index_txt->text(), testing::HasSubstr(text));
+}
+
+void expect_box(int kind, TextId text) { expect_box(kind, g_lang_txt[text]); }
+
+TEST(CloudArchive, ProgressUploadedFromOneDirectoryPlaysOnInAnother) {
+    const harness::GameOptions second{.data_dir = harness::temp_dir() + "second"};
+    set_clock(2024, 3, 10);  // a Sunday
+    harness::run_in_own_process([] {
+        harness::Game game;
+        ASSERT_TRUE(game.boot());
+        transfer(DOWNLOAD);
+        expect_box(INFOBOX_MESSAGE_EXIT, TXT_ACCOUNT_HAS_NO_ARCHIVE);
+
+        update_gem_info(777);
+        update_act_star_info(3, 2);
+        set_current_hero_type(R_TYPE_HERO3);
+        sc_first_start_new_game();
+        harness::settle();
+        save_game();
+        transfer(UPLOAD);
+        expect_box(INFOBOX_MESSAGE, TXT_CLOUD_UPLOAD_SUCCESS);
+        choose(UPLOAD);
+        expect_box(INFOBOX_MESSAGE_EXIT, "upload time is 2024-3-10");
+    });
+    harness::run_in_own_process([&] {
+        harness::Game game(second);
+        ASSERT_TRUE(game.boot());
+        transfer(DOWNLOAD);
+        expect_box(INFOBOX_CLOUD_SNAPSHOT, "2024-3-10 12:00:00");
+        apply_download();
+        expect_box(INFOBOX_CLOUD_DOWNLOAD_SUCCESS, TXT_CLOUD_DOWNLOAD_SUCCESS);
+        press(BUTTON_BOX_QUIT_GAME);
+        EXPECT_TRUE(engine::director().has_ended());
+    });
+
+    harness::Game game(second);
+    ASSERT_TRUE(game.boot());
+    EXPECT_FALSE(harness::logged("the data in db is changed"));
+    EXPECT_EQ(g_gem_num, 777);
+    EXPECT_EQ(g_act_star[3], 2);
+    set_current_hero_type(R_TYPE_HERO3);
+    EXPECT_TRUE(check_saved_attributes() && load_game() && get_cur_hero_from_slot());
+
+    choose(DOWNLOAD);
+    expect_box(INFOBOX_MESSAGE_EXIT, "download time is 2024-3-10");
+    set_clock(2024, 3, 11);
+    choose(DOWNLOAD);
+    expect_box(INFOBOX_CLOUD_CONFIRM, TXT_CLOUD_DOWNLOAD_WARNING);
+}
+
+class CloudFlow : public testing::Test {
+protected:
+    void SetUp() override {
+        g_settings.cloud_account = "player";
+        peers.answer("1", replaced(START_UP_REPLY, R"("min_version":2)", R"("min_version":0)"));
+        peers.answer("7", account);
+        peers.answer("8", R"({"success":1})");
+        ASSERT_TRUE(game.boot());
+    }
+
+    // The platform takes the command and leaves the answer to the test.
+    void withhold(int command) {
+        game.platform_answer = [command](const harness::PlatformCall& call) -> std::optional<int> {
+            return call.operation == JFUNC_CLOUD_SAVE && call.argument == command ? std::optional(0) : std::nullopt;
+        };
+    }
+
+    void answer(int command, int value, const char* text = "") {
+        nativeCall(command, value, text);
+        harness::step(3);
+    }
+
+    const std::string account =
+        R"({"exist":1,"banflg":0,"downloadtime":"2024-3-3","uploadtime":"2024-3-4_x","curtime":"2024-3-5",)"
+        R"("accounttype":"wx","invitecode":"LTHEIRS","accessinfo":")" +
+        scramble_access_text("FirstKey9", "Second/Key0") + "\"}";
+    Peers peers;
+    harness::Game game;
+};
+
+TEST_F(CloudFlow, HandsThePackageAndTheKeysToThePlatformAndLogsNoSecret) {
+    game.platform_calls.clear();
+    transfer(UPLOAD);
+    expect_box(INFOBOX_MESSAGE, TXT_CLOUD_UPLOAD_SUCCESS);
+
+    const std::string id = count_md5("player");
+    std::vector<std::string> calls;
+    for (const auto& call : game.platform_calls) calls.push_back(std::to_string(call.argument) + call.text);
+    EXPECT_THAT(calls, testing::ElementsAre("8", "0" + writable_file(""), "1qzrfilepkg", "2" + id, "5qvxcloudsave",
+                                            "6FirstKey9", "7Second/Key0", "3"));
+    EXPECT_THAT(peers.received("8"),
+                testing::ElementsAre(R"({"req":8,"accountuuid":")" + id +
+                                     R"(","accounttype":"wx","downloadtime":0,"uploadtime":1,"invitecode":"LOWN1",)"
+                                     R"("checksum":")" + count_md5("8" + id + "wx01LOWN14242") + "\"}"));
+    for (const std::string& secret : {id, std::string("Key9"), g_req7_ret_info.accessinfo}) {
+        EXPECT_FALSE(harness::logged(secret)) << secret;
+    }
+}
+
+TEST_F(CloudFlow, EveryRefusalOfTheAccountQueryEndsInOneBox) {
+    const struct {
+        int direction;
+        std::string reply, text;
+        int kind = INFOBOX_MESSAGE_EXIT;
+    } cases[] = {
+        {UPLOAD, Peers::CUT, g_lang_txt[TXT_ACCOUNT_NETWORK_ERROR]},
+        {UPLOAD, "<html>", g_lang_txt[TXT_ACCOUNT_BAD_REPLY]},
+        {UPLOAD, replaced(account, R"("banflg":0)", R"("banflg":1)"), ":LTHEIRS", INFOBOX_BAN_CLOUD_ACCOUNT},
+        {UPLOAD, replaced(account, R"("2024-3-5")", "20240305"), "account server data format error"},
+        {UPLOAD, replaced(account, "4_x", "4"), "format error p2."},
+        {UPLOAD, replaced(account, "3-4_x", "13-4_x"), "format error p3."},
+        {UPLOAD, replaced(account, "4_x", "5_x"), "upload time is 2024-3-5"},
+        {DOWNLOAD, replaced(account, "2024-3-3", "2024--3"), "format error p4."},
+        {DOWNLOAD, replaced(account, "2024-3-3", "2024-03-04"), "download time is 2024-03-04"},
+        {DOWNLOAD, replaced(account, scramble_access_text("FirstKey9", "Second/Key0"), "zzzzzzzzz"),
+         g_lang_txt[TXT_CLOUD_ACCESS_FAILED]},
+        {DOWNLOAD, account, g_lang_txt[TXT_CLOUD_DOWNLOAD_FAILED]},  // the archive folder is empty
+    };
+    for (const auto& row : cases) {
+        peers.answer("7", row.reply);
+        transfer(row.direction);
+        expect_box(row.kind, row.text);
+    }
+    EXPECT_ERROR("need sub_curtime");
+    EXPECT_THAT(peers.received("8"), testing::IsEmpty());
+
+    g_usercode_str.clear();
+    del_all_infobox();
+    cloud_button_click();
+    expect_box(INFOBOX_MESSAGE_EXIT, TXT_CLOUD_NO_INVITE_CODE);
+    init_req1_ret_info();
+    del_all_infobox();
+    cloud_button_click();
+    expect_box(INFOBOX_MESSAGE_EXIT, TXT_CLOUD_NOT_CONNECTED);
+}
+
+TEST_F(CloudFlow, AnUploadCountsOnlyOnceTheServerHasTakenItsReport) {
+    peers.answer("8", Peers::CUT);
+    transfer(UPLOAD);
+    expect_box(INFOBOX_MESSAGE_EXIT, TXT_ACCOUNT_NETWORK_ERROR);
+    EXPECT_EQ(peers.received("8").size(), 2U);
+    peers.answer("8", R"({"success":0})");
+    transfer(UPLOAD);
+    expect_box(INFOBOX_MESSAGE_EXIT, TXT_ACCOUNT_BAD_REPLY);
+    EXPECT_EQ(g_cloud_last_upload_local_time, "-");
+}
+
+TEST_F(CloudFlow, AnotherAccountMayNotUploadButADownloadRebindsTheSave) {
+    transfer(UPLOAD);
+    update_last_cloud_save_upload_time_local("-");
+    cloud_do_bind_account("somebody else");
+    transfer(UPLOAD);
+    expect_box(INFOBOX_MESSAGE_EXIT, TXT_CLOUD_BOUND_TO_OTHER);
+
+    const std::pair<const char*, TextId> outcomes[] = {{Peers::CUT, TXT_CLOUD_DOWNLOAD_NETWORK_ERROR},
+                                                       {R"({"lowidupdated":0})", TXT_CLOUD_DOWNLOAD_BAD_REPLY},
+                                                       {R"({"lowidupdated":1})", TXT_CLOUD_DOWNLOAD_SUCCESS}};
+    peers.answer("8", Peers::CUT);
+    for (const auto& [reply, text] : outcomes) {
+        EXPECT_EQ(g_local_cloud_account, "somebody else");
+        peers.answer("6", reply);
+        transfer(DOWNLOAD);
+        apply_download();
+        expect_box(INFOBOX_CLOUD_DOWNLOAD_SUCCESS, text);
+    }
+    EXPECT_EQ(peers.received("6").size(), 3U + 1 + 1);
+    EXPECT_EQ(g_local_cloud_account, count_md5("player"));
+}
+
+TEST_F(CloudFlow, ANewerPackageAsksForAnUpdate) {
+    withhold(CLOUD_START_DOWNLOAD);
+    transfer(DOWNLOAD);
+    combine_file_package();
+    harness::write_file(writable_file(CLOUD_PACKAGE_FILE), content_of(CLOUD_PACKAGE_FILE).replace(32, 1, "\3"));
+    answer(NCALL_CLOUD_DOWNLOAD_RET, 1);
+    apply_download();
+    expect_box(INFOBOX_MESSAGE_EXIT, TXT_CLOUD_ARCHIVE_TOO_NEW);
+}
+
+TEST_F(CloudFlow, OnlyTheAwaitedAnswerCountsAndItRemovesOnlyItsPanel) {
+    withhold(CLOUD_START_UPLOAD);
+    transfer(UPLOAD);
+    answer(NCALL_CLOUD_DOWNLOAD_RET, 1);
+    answer(NCALL_WECHAT_AUTH_RET, 1, "intruder");
+    EXPECT_EQ(harness::count_log("nobody waits"), 2);
+    EXPECT_EQ(get_top_infobox_type(), INFOBOX_CLOUD_ON_PROCESS);
+    answer(NCALL_CLOUD_UPLOAD_RET, 0);
+    answer(NCALL_CLOUD_UPLOAD_RET, 1);
+    expect_box(INFOBOX_MESSAGE_EXIT, TXT_CLOUD_UPLOAD_FAILED);
+
+    for (const auto& [command, reply, value] : {std::tuple{CLOUD_START_AUTHORISATION, NCALL_WECHAT_AUTH_RET, 1},
+                                                {CLOUD_START_UPLOAD, NCALL_CLOUD_UPLOAD_RET, 5}}) {
+        withhold(command);
+        transfer(UPLOAD);
+        infobox_show_message(INFOBOX_MESSAGE, g_sc_first, "on top");
+        answer(reply, value);
+        expect_box(INFOBOX_MESSAGE, "on top");
+    }
+    EXPECT_ERROR("unexpected param value");
+}
+
+TEST_F(CloudFlow, ABoundSaveStartsOnlyForItsAccount) {
+    cloud_do_bind_account(count_md5("owner"));
+    const auto start_as = [](const char* user) {
+        g_settings.cloud_account = user;
+        del_all_infobox();
+        g_sc_first->b_fn();
+        press(BUTTON_BOX_WECHAT_AUTH_CONTINUE);
+        harness::run_for(1);
+    };
+    start_as("");  // before an outside server the desktop claims no login of its own
+    EXPECT_EQ(get_top_infobox(), nullptr);
+    start_as("guest");
+    expect_box(INFOBOX_MESSAGE_EXIT, TXT_CLOUD_BOUND_TO_OTHER);
+    EXPECT_EQ(sc_manager.cur_sc, SC_FIRST);
+    start_as("owner");
+    EXPECT_EQ(sc_manager.cur_sc, SC_CHOOSEHERO);
+    EXPECT_EQ(g_start_need_auth, 0);
+}
+
+TEST(DayStrings, CountWeeksFromMondayToSunday) {
+    const std::pair<const char*, int> weeks[] = {
+        {"1900-1-7", 0},   {"1900-1-8", 1}, {"2023-12-31", 6469}, {"2024-01-01", 6470}, {"2023-2-31", 6426}, {"1899-1-1", -1},
+        {"2024-1-32", -1}, {"2024-1", -1},  {"2024-1-1-", -1},    {"2024-001-01", -1},  {"-", -1},           {"", -1}};
+    for (const auto& [day, week] : weeks) EXPECT_EQ(get_week_number_from_daystring(day), week) << day;
+}
+
+}  // namespace
