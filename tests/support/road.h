@@ -6,6 +6,7 @@
 #pragma once
 
 #include "data/unit_ids.h"
+#include "shell/app/scene_manager.h"
 #include "shell/ui/button_types.h"
 #include "support/game.h"
 
