@@ -10,6 +10,7 @@
 #include "services/storage/save_files.h"
 #include "services/storage/side_files.h"
 #include "services/storage/stored_values.h"
+#include "shell/app/scene_manager.h"
 #include "support/expect.h"
 #include "support/road.h"
 
