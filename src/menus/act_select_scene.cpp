@@ -39,14 +39,6 @@ float row_margin(int map) {
     return std::max(g_visible_size.width - static_cast<float>(CELL_SIZE * get_act_num_inline(map)), 0.0f) / 2;
 }
 
-void centre_short_rows() {
-    const float margin = row_margin(g_cur_map);
-    if (margin == 0) return;
-    for (engine::TableView* row : g_tableView_actselect) {
-        if (row->content_offset().x < margin) row->set_content_offset({margin, row->content_offset().y});
-    }
-}
-
 bool check_target_act(int target_act) {
     if (g_cur_region != ACT_REGION_TOWER)
         engine::log("Error, check_target_act, g_cur_region != ACT_REGION_TOWER\n");
@@ -114,11 +106,14 @@ void ActSelectLayer::sc_actselect_update_later() { g_tableView_actselect_need_up
 void ActSelectLayer::update_scene(float) {
     if (take_request(g_tableView_actselect_need_update)) sc_actselect_update();
     follow_row(g_tableView_actselect, cur_actselect_tableview);
-    centre_short_rows();
+    if (row_margin(g_cur_map) == 0) return;
+    // Rows that fit on the screen stay in its middle.
+    for (engine::TableView* row : g_tableView_actselect) row->set_content_offset({0, 0});
 }
 
 void ActSelectLayer::sc_actselect_update() {
     for (engine::TableView* row : g_tableView_actselect) {
+        row->set_x(g_origin.x + row_margin(g_cur_map));
         row->reload();
         if (g_cur_map != shown_map_) row->set_content_offset({0, 0});
     }

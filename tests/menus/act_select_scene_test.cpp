@@ -1,6 +1,7 @@
 #include "menus/act_select_scene.h"
 
 #include "shell/ui/img_button.h"
+#include "shell/ui/screen.h"
 #include "support/expect.h"
 #include "support/road.h"
 
@@ -63,7 +64,7 @@ TEST_F(ActSelection, RowsScrollTogetherAndKeepTheirPlaceWithinAChapter) {
     press(BUTTON_SCACTSELECT_BACK);
     press(BUTTON_SCMAP_NEXT);
     run_for(1);
-    EXPECT_NEAR(offset_of(2), (g_tableView_actselect[2]->width() - 600) / 2, 0.01);
+    EXPECT_NEAR(g_tableView_actselect[2]->cell_at(5)->to_world({}).x, screen_centre().x, 0.01);
 }
 
 TEST_F(ActSelection, ATowerFloorOpensAtTheHighestTierReached) {

@@ -8,6 +8,7 @@
 #include "battle/rules/rock.h"
 #include "battle/view/battle_layer.h"
 #include "battle/view/controls.h"
+#include "battle/view/guide.h"
 #include "battle/view/stage.h"
 #include "campaign/act_node.h"
 #include "engine/menu.h"
@@ -54,11 +55,19 @@ void follow_tutorial() {
     }
 }
 
+// An act is lost with its leader, who starts out ahead of the army.
+void shelter_leader() {
+    const Rock* hero = get_hero();
+    if (if_in_guide() || rock_blk_x(hero) == FORMATION_FIRST_COL) return;
+    drag(block_on_screen(rock_blk_y(hero), rock_blk_x(hero)), block_on_screen(2, FORMATION_FIRST_COL), 45);
+}
+
 }  // namespace
 
 bool open_leader_screen() {
     if (sc_manager.cur_sc == SC_FIRST) tap_sprite(g_lang_txt[TXT_START_BUTTON_FRAME]);
     run_for(0.2f);
+    press_if_shown(BUTTON_BOX_GETDAILYGEM);
     press_if_shown(BUTTON_BOX_EXIT);
     return sc_manager.cur_sc == SC_CHOOSEHERO;
 }
@@ -116,6 +125,7 @@ bool play_round(int button) {
 bool play_act(int max_rounds) {
     for (int round = 0; round < max_rounds && get_stat() == G_STAT_QUEUEING && get_hero(); ++round) {
         follow_tutorial();
+        shelter_leader();
         if (!play_round(button_go->isEnabled() ? BUTTON_GO : BUTTON_STAY)) return false;
     }
     return find_button(BUTTON_PASSRESULT_YES) != nullptr;

@@ -14,7 +14,7 @@ class ActNode;
 
 namespace harness {
 
-// From the main menu, past the daily gems box, which it leaves uncollected.
+// From the main menu, collecting the daily gems on the way.
 bool open_leader_screen();
 // From the main menu or the leader screen to the act map. A leader who has a save continues it.
 bool start_new_game(int leader = R_TYPE_HERO1);
@@ -31,7 +31,7 @@ engine::Vec2 block_on_screen(int row, int col);
 bool wait_for_orders();
 // Presses GO or STAY and waits for the round to end.
 bool play_round(int button = BUTTON_GO);
-// Does what the tutorial asks and otherwise marches on. True when the result box is up.
+// Does what the tutorial asks and otherwise marches on, the leader at the back. True when the result box is up.
 bool play_act(int max_rounds = 100);
 // End the act at once, from a battle that waits for orders. The first leaves the result box up, the second the revive
 // question.

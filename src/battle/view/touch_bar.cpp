@@ -111,7 +111,8 @@ bool TouchBar::onTouchBegan(const engine::Touch& touch) {
         last_drag_x_ = touch_x;
         return true;
     }
-    if (!containsTouchLocation(touch)) return false;
+    // The info pad hides some bars to make room for a button.
+    if (!is_visible_with_ancestors() || !containsTouchLocation(touch)) return false;
     reset_txt_visible(touch_x <= 0 ? 1 : 2);
     if (skillbar_hero_flag_) dismiss_skill_alert();
     return true;

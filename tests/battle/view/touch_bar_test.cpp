@@ -27,6 +27,9 @@ TEST(TouchBars, EachHalfShowsItsOwnTextsWhileItIsHeld) {
     EXPECT_EQ(shown_while_held(230), std::tuple(false, false, false));
     bar->set_adjust_rect_size(20, 0);
     EXPECT_EQ(shown_while_held(230), std::tuple(false, true, true));
+
+    bar->set_visible(false);
+    EXPECT_FALSE(bar->onTouchBegan({.location = {200, 100}, .previous = {}, .start = {}}));
 }
 
 }  // namespace
