@@ -1,4 +1,6 @@
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -42,6 +44,14 @@ const std::map<std::string, Language>& languages() {
 int fail(const std::string& reason, int status = EXIT_FAILURE) {
     std::fprintf(stderr, "kelvarion: %s\n", reason.c_str());
     return status;
+}
+
+// Errors and warnings do, except those that every sound run logs.
+bool concerns_the_player(std::string_view line) {
+    constexpr std::array<std::string_view, 2> ROUTINE{"Warning, back ev is written in front",
+                                                      "Warning.createAnimations, animation_file missing, type=0"};
+    return engine::severity_of(line) != engine::Severity::Note &&
+           std::ranges::none_of(ROUTINE, [line](std::string_view routine) { return line.starts_with(routine); });
 }
 
 std::optional<engine::Size> parse_size(const std::string& text) {
@@ -111,10 +121,10 @@ int main(int argc, char** argv) try {
     Options options;
     if (const auto status = parse_options(argc, argv, options)) return *status;
     if (!options.lang.empty()) set_lang_setting(languages().at(options.lang));
-    if (options.verbose) {
-        engine::set_log_sink(
-            [](std::string_view line) { std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data()); });
-    }
+    engine::set_log_sink([verbose = options.verbose](std::string_view line) {
+        if (verbose || concerns_the_player(line))
+            std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+    });
 
     const auto assets = find_assets();
     if (!assets) return fail("the assets are missing; ./run builds them");

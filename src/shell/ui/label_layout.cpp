@@ -1,6 +1,7 @@
 #include "shell/ui/label_layout.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/label.h"
 #include "engine/log.h"
@@ -20,29 +21,45 @@ struct Glyph {
     float width;  // Unscaled.
 };
 
-// Walks the glyphs once. `advance_of` gives the distance from one glyph's centre to the next one's. Lines break
-// between any two glyphs; the texts are padded to suit.
+enum class Breaks { Anywhere, BetweenWords };
+
+// Several English texts have no blank after a comma.
+bool starts_word(const engine::Label& label, int index) {
+    const char32_t before = label.character(index - 1);
+    const char32_t own = label.character(index);
+    return own != U' ' && (before == U' ' || ((before == U',' || before == U'.') && own >= U'A'));
+}
+
+// `advance_of` gives the distance from one glyph's centre to the next one's. The glyph that passes the width starts a
+// new line; between words, it takes its word along unless that is all the line holds, and blanks hang over the edge.
 template <class Rule>
-void lay_out(engine::Label* label, float max_width, float line_step, Rule advance_of) {
+void lay_out(engine::Label* label, float max_width, float line_step, Rule advance_of,
+             Breaks breaks = Breaks::Anywhere) {
     if (!label) {
         engine::log("Error. reset_label_style p2 tmp_p is null\n");
         return;
     }
     const auto glyph_at = [label](int index) { return Glyph{label->character(index), label->glyph(index)->width()}; };
+    const auto lower_from = [label, line_step](int first) {
+        for (int index = first; engine::Sprite* glyph = label->glyph(index); ++index)
+            glyph->set_y(glyph->y() - line_step);
+    };
 
     float line_width = 0;
-    float drop = 0;
+    int word_start = 0;  // of the line's last word; 0 while that is also its first
     for (int index = 1; index < label->glyph_count(); ++index) {
-        engine::Sprite* glyph = label->glyph(index);
         const float advance = advance_of(glyph_at(index - 1), glyph_at(index));
-        glyph->set_x(label->glyph(index - 1)->x() + advance);
+        label->glyph(index)->set_x(label->glyph(index - 1)->x() + advance);
         line_width += advance;
-        if (line_width > max_width) {
-            glyph->set_x(label->glyph(0)->x());
-            drop += line_step;
-            line_width = 0;
+        if (breaks == Breaks::BetweenWords) {
+            if (label->character(index) == U' ') continue;
+            if (starts_word(*label, index)) word_start = index;
         }
-        glyph->set_y(glyph->y() - drop);
+        if (line_width <= max_width) continue;
+        if (word_start > 0) index = std::exchange(word_start, 0);
+        label->glyph(index)->set_x(label->glyph(0)->x());
+        lower_from(index);
+        line_width = 0;
     }
 }
 
@@ -92,8 +109,9 @@ void apply_style(engine::Label* label, float scale, const LangChoice<float>& max
 
 void reset_label_style2(engine::Label* label, float max_width, float scale, int lang, float extra_gap) {
     if (lang == LANG_EN) {
-        lay_out(label, max_width, WESTERN_LINE_STEP + extra_gap,
-                [scale](Glyph left, Glyph right) { return western_advance(left, right, scale); });
+        lay_out(
+            label, max_width, WESTERN_LINE_STEP + extra_gap,
+            [scale](Glyph left, Glyph right) { return western_advance(left, right, scale); }, Breaks::BetweenWords);
     } else if (lang == LANG_CH || lang == LANG_JP || lang == LANG_CHT) {
         lay_out(label, max_width, IDEOGRAPH_LINE_STEP + extra_gap,
                 [scale](Glyph left, Glyph right) { return chinese_advance(left.width * scale, right.width * scale); });
