@@ -85,8 +85,8 @@ TEST_F(SaveFiles, EveryUnitTypePassesTheChecksAtEveryStageOfGrowth) {
 }
 
 TEST_F(SaveFiles, EditedAttributesFailTheConsistencyTest) {
-    for (const auto field : {&_save_rock::type, &_save_rock::str, &_save_rock::att, &_save_rock::def, &_save_rock::lucky,
-                             &_save_rock::level}) {
+    for (const auto field : {&_save_rock::type, &_save_rock::str, &_save_rock::att, &_save_rock::def,
+                             &_save_rock::lucky, &_save_rock::level}) {
         edit_save<_save_rock>([&](_save_rock& unit) { ++(unit.*field); });
         EXPECT_EQ(check_saved_attributes(), 0);
     }
@@ -104,10 +104,10 @@ TEST_F(SaveFiles, AFileOutOfRangeIsRefusedBeforeTheGameChanges) {
         EXPECT_EQ(g_cur_act, 5);
     };
     const std::pair<std::int32_t _save_rock::*, int> faults[] = {
-        {&_save_rock::type, 0},      {&_save_rock::type, 71},    {&_save_rock::owner, 2},
-        {&_save_rock::sub_type, 114}, {&_save_rock::eq_type, 29}, {&_save_rock::eq_lv, -1},
-        {&_save_rock::sp_type, 14},  {&_save_rock::card_stat, 3}, {&_save_rock::level, 0},
-        {&_save_rock::type_ev, 6},   {&_save_rock::army_type, 4}, {&_save_rock::extra_attribute_id, 9},
+        {&_save_rock::type, 0},       {&_save_rock::type, 71},     {&_save_rock::owner, 2},
+        {&_save_rock::sub_type, 114}, {&_save_rock::eq_type, 29},  {&_save_rock::eq_lv, -1},
+        {&_save_rock::sp_type, 14},   {&_save_rock::card_stat, 3}, {&_save_rock::level, 0},
+        {&_save_rock::type_ev, 6},    {&_save_rock::army_type, 4}, {&_save_rock::extra_attribute_id, 9},
     };
     for (const auto& fault : faults) {
         edit_save<_save_rock>([&](_save_rock& unit) { unit.*fault.first = fault.second; });
@@ -146,7 +146,7 @@ TEST(SaveFilesUnderFire, AKilledProcessLeavesTheOldSaveOrTheNew) {
         const pid_t player = fork();
         if (player == 0) {
             harness::Game game;
-            game.boot();
+            if (!game.boot()) _exit(1);
             set_current_hero_type(R_TYPE_HERO1);
             const bool whole = round == 0 || (check_saved_attributes() && load_game() && slot_is_full());
             while (!slot_is_full()) recruit(R_TYPE_KNIGHT, 3);
