@@ -1,5 +1,6 @@
 // The boxes of the cloud archive and their buttons.
 
+#include <algorithm>
 #include <string>
 
 #include "services/online/cloud_save.h"
@@ -25,7 +26,12 @@ engine::Label* add_pad_line(engine::Node* pad, int number, const std::string& te
     return line;
 }
 
-void add_arrow(IMGButton* button, float degrees) {
+// A label that would run under the arrow is moved left of it, and shrunk if need be.
+void add_arrow(IMGButton* button, engine::Label* label, float degrees) {
+    constexpr float LABEL_END = 15;
+    constexpr float LABEL_ROOM = 58;
+    label->set_scale(std::min(label->scale_x(), LABEL_ROOM / label->width()));
+    label->set_x(std::min(0.0f, LABEL_END - label->bounding_box().size.width / 2));
     add_sprite(button, "arrow_green.png", {.at = {25, 0}, .scale = 1.5f})->set_rotation(degrees);
 }
 
@@ -52,8 +58,10 @@ void InfoBox::infobox_init_cloud_mainpad() {
     add_pad_line(box_bg, 4, g_lang_txt[TXT_CLOUD_DO_NOT_SHARE], {.en = 102, .ch = 102, .jp = 108, .ko = 110});
 
     add_exit_button();
-    add_arrow(add_left_button(BUTTON_BOX_CLOUDSAVE_UPLOAD, g_lang_txt[TXT_UPLOAD]), -90);
-    add_arrow(add_right_button(BUTTON_BOX_CLOUDSAVE_DOWNLOAD, g_lang_txt[TXT_DOWNLOAD]), 90);
+    add_left_button(BUTTON_BOX_CLOUDSAVE_UPLOAD, g_lang_txt[TXT_UPLOAD]);
+    add_arrow(button1, button1_txt, -90);
+    add_right_button(BUTTON_BOX_CLOUDSAVE_DOWNLOAD, g_lang_txt[TXT_DOWNLOAD]);
+    add_arrow(button2, button2_txt, 90);
 }
 
 void InfoBox::infobox_init_cloud_confirm_pad(const char* text) {
