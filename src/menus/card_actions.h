@@ -7,10 +7,6 @@
 
 class Rock;
 
-inline constexpr int MAX_UNITS_IN_BATTLE = 24;
-// More elements than this on the grid lower their assist rate.
-inline constexpr int MAX_FULL_ASSIST_ELEMENTS = 8;
-
 void r_infopad_button_buylevel_click();
 void r_infopad_button_refresh_attribute_click();
 void r_infopad_button_delhero_click();

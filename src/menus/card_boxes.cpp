@@ -35,7 +35,7 @@ void add_magic_find_line(engine::Node* strip, const Rock* unit) {
     const auto add_note = [&](int text, float at_y, engine::Color color) {
         const float scale = g_lang_num[0] / 1.25f;
         const Look look{.at = {middle + (g_cur_lang == LANG_KO ? 20 : 0), at_y}, .scale = scale, .color = color};
-        reset_label_style_one_line_KO(add_label(strip, g_lang_txt[text], look), scale);
+        reset_label_style_one_line(add_label(strip, g_lang_txt[text], look), scale);
     };
     if (unit && unit->is_unique) return add_note(TXT_UNIQUE_HERO_NO_MAGIC_FIND, 8.5f, COLOR_WARNING);
     // Only English needs two lines for the note.

@@ -28,6 +28,7 @@ struct R_InfoPad::Breakdown {
     int grade = EV_D;
     bool grade_is_secret = false;
     bool can_be_lowered = false;  // a total below the basic value shows in red
+    bool always_plus = false;     // a negative rest reads "+-3" and not "-3"
     const char* unit = "";        // behind the total
     const char* part_unit = "";   // behind each part
     const char* cap = nullptr;
@@ -108,7 +109,7 @@ void R_InfoPad::fill_bar(const Bar& bar, const Breakdown& parts) {
     };
     const int others = parts.total - parts.basic - parts.passive - parts.equipment;
     std::string text = part(parts.basic, TXT_BREAKDOWN_BASIC) + "+" + part(parts.passive, TXT_PASSIVE) + "+" +
-                       part(parts.equipment, TXT_BREAKDOWN_EQUIP) + (others < 0 ? "" : "+") +
+                       part(parts.equipment, TXT_BREAKDOWN_EQUIP) + (others < 0 && !parts.always_plus ? "" : "+") +
                        part(others, TXT_BREAKDOWN_OTHERS);
     if (parts.cap) text += format_text("[%s%s]", g_lang_txt[TXT_BREAKDOWN_MAX], parts.cap);
     bar.bar->reset_txt3(text.c_str());
@@ -159,7 +160,8 @@ void R_InfoPad::reset_str_bar() {
                          .passive = unit->str * get_sp_str(unit) / 100,
                          .equipment = unit->str * get_hero_eq_str_rate(unit) / 100,
                          .grade = unit->str_ev,
-                         .grade_is_secret = has_secret_rolls(unit)});
+                         .grade_is_secret = has_secret_rolls(unit),
+                         .always_plus = true});
 }
 
 void R_InfoPad::reset_speed_bar() {
@@ -203,7 +205,8 @@ void R_InfoPad::reset_range_bar() {
     fill_bar(range_bar_, {.total = count_attack_range(unit),
                           .basic = unit->attack_range,
                           .passive = get_sp_extra_range(unit),
-                          .equipment = get_hero_eq_attack_range(unit)});
+                          .equipment = get_hero_eq_attack_range(unit),
+                          .always_plus = true});
 }
 
 void R_InfoPad::reset_lightring_bar() {

@@ -32,9 +32,8 @@ constexpr float JP_KO_HEADING_SCALE = 0.745f;
 const char* txt(TextId id) { return g_lang_txt[id]; }
 
 std::array<std::string, 3> lines_of(const shop_list_info& row) {
-    std::array<std::string, 3> lines;
-    for (std::size_t i = 0; i < lines.size(); ++i) lines[i] = row.lines[i] ? row.lines[i] : "";
-    return lines;
+    const auto or_empty = [](const char* text) { return text ? text : ""; };
+    return {or_empty(row.txt4), or_empty(row.txt5), or_empty(row.txt6)};
 }
 
 std::string describe_collection(const std::string& text, Collection collection, const char* gap = " ") {
@@ -44,7 +43,7 @@ std::string describe_collection(const std::string& text, Collection collection, 
 std::array<std::string, 3> summon_lines(const shop_list_info& row) {
     std::array<std::string, 3> lines = lines_of(row);
     const char* comma = by_lang<const char*>({.en = ",", .ch = ",", .jp = " ,", .ko = ", "});
-    lines[0] = format_text("%s%s%s>=A", txt(TXT_MUST_HAVE_PASSIVE), comma, row.lines[0]);
+    lines[0] = format_text("%s%s%s>=A", txt(TXT_MUST_HAVE_PASSIVE), comma, row.txt4);
     if (lang_is_chinese()) lines[0] += format_text(",%s", txt(TXT_SUMMON_LINE_SUFFIX));
     if (row.goods != EV_S) return lines;
 
@@ -141,7 +140,7 @@ void ItemList::item_init() {
     const bool summon = row.param == SHOP_PARAM_SUMMON;
     const Collection collection = summon ? Collection{} : collection_for_hero(row.goods);
     cannot_use = !collection.is_complete();
-    init_comm(row, {.title = row.title,
+    init_comm(row, {.title = row.txt1,
                     .offer = format_text("x%d", row.num),
                     .price_ico = currency_icon(is_paid_in_gold(row) ? Currency::GOLD : Currency::GEMS),
                     .lines = summon ? summon_lines(row) : hero_lines(row, collection)});
@@ -159,7 +158,7 @@ void ItemList::eq_init() {
 
     std::array<std::string, 3> lines = lines_of(row);
     if (collection.needed > 0) lines[2] = describe_collection(lines[2], collection, eq == EQ_GOD_AREA ? "" : " ");
-    init_comm(row, {.title = row.title,
+    init_comm(row, {.title = row.txt1,
                     .offer = format_text("x%d", row.num),
                     .price_ico = currency_icon(Currency::GEMS),
                     .lines = lines});

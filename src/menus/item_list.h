@@ -11,6 +11,11 @@ enum ShopList : int { SHOP_LIST_GEM = 0, SHOP_LIST_ITEM = 1, SHOP_LIST_EQ = 2 };
 
 class ItemList : public engine::Node {
 public:
+    // Fill the three tables, in shop_lists.cpp. They need the language texts, the prices and the equipment catalogue.
+    static void init_list_item_info();
+    static void init_list_eq_info();
+    static void init_list_gem_info();
+
     // Null for a row out of range.
     static ItemList* item_create(int row);
     static ItemList* eq_create(int view_index);

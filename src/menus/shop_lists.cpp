@@ -6,6 +6,7 @@
 #include "battle/rules/roster.h"
 #include "battle/rules/unit_kinds.h"
 #include "engine/log.h"
+#include "menus/item_list.h"
 #include "services/online/game_server.h"
 #include "services/storage/economy.h"
 #include "services/storage/side_files.h"
@@ -32,15 +33,15 @@ constexpr int GODS_NEEDED = 2;
 
 shop_list_info summon_row(const char* icon, TextId title, Grade tier, PriceSlot price) {
     shop_list_info row{.ico = icon,
-                       .title = g_lang_txt[title],
-                       .lines = {g_lang_txt[TXT_ALL_ATTRIBUTES]},
+                       .txt1 = g_lang_txt[title],
+                       .txt4 = g_lang_txt[TXT_ALL_ATTRIBUTES],
                        .bg_kind = SHOP_CELL_BIG,
                        .num = g_price[price],
                        .param = SHOP_PARAM_SUMMON,
                        .goods = tier};
     if (tier == EV_S) {
-        row.lines[1] = g_lang_txt[TXT_GOD_HERO_RATE];
-        row.lines[2] = g_lang_txt[TXT_GOD_HERO_RATE_STEP];
+        row.txt5 = g_lang_txt[TXT_GOD_HERO_RATE];
+        row.txt6 = g_lang_txt[TXT_GOD_HERO_RATE_STEP];
         row.bg_kind = SHOP_CELL_HUGE;
     }
     return row;
@@ -48,8 +49,10 @@ shop_list_info summon_row(const char* icon, TextId title, Grade tier, PriceSlot 
 
 shop_list_info hero_row(const char* icon, TextId name, TextId info, TextId grade, int type, PriceSlot price) {
     return {.ico = icon,
-            .title = g_lang_txt[name],
-            .lines = {g_lang_txt[info], g_lang_txt[grade], g_lang_txt[TXT_MUST_HAVE_PASSIVE]},
+            .txt1 = g_lang_txt[name],
+            .txt4 = g_lang_txt[info],
+            .txt5 = g_lang_txt[grade],
+            .txt6 = g_lang_txt[TXT_MUST_HAVE_PASSIVE],
             .bg_kind = SHOP_CELL_HUGE,
             .num = g_price[price],
             .goods = type};
@@ -57,8 +60,8 @@ shop_list_info hero_row(const char* icon, TextId name, TextId info, TextId grade
 
 shop_list_info eq_row(EqType eq) {
     return {.ico = get_eq_ico(eq),
-            .title = get_eq_name(eq),
-            .lines = {get_eq_instruction(eq)},
+            .txt1 = get_eq_name(eq),
+            .txt4 = get_eq_instruction(eq),
             .bg_kind = SHOP_CELL_BIG,
             .num = get_eq_price(eq),
             .param = eq};
@@ -66,7 +69,9 @@ shop_list_info eq_row(EqType eq) {
 
 shop_list_info eq_row(EqType eq, TextId first, TextId second, TextId condition) {
     shop_list_info row = eq_row(eq);
-    row.lines = {g_lang_txt[first], g_lang_txt[second], g_lang_txt[condition]};
+    row.txt4 = g_lang_txt[first];
+    row.txt5 = g_lang_txt[second];
+    row.txt6 = g_lang_txt[condition];
     row.bg_kind = SHOP_CELL_HUGE;
     return row;
 }
@@ -88,7 +93,7 @@ int sole_wearer(int eq) {
 
 }  // namespace
 
-void init_list_item_info() {
+void ItemList::init_list_item_info() {
     constexpr TextId EPIC = TXT_GRADE_EPIC_INFO;
     constexpr TextId LEGEND = TXT_GRADE_LEGEND_INFO;
     shopitem = {
@@ -111,7 +116,7 @@ void init_list_item_info() {
     };
 }
 
-void init_list_eq_info() {
+void ItemList::init_list_eq_info() {
     shopeq = {
         eq_row(EQ_ARMY_SWORD),
         eq_row(EQ_COAT_ARMOR),
@@ -145,7 +150,7 @@ void init_list_eq_info() {
 }
 
 // The texts of these rows follow the player's progress, so their cells write them.
-void init_list_gem_info() {
+void ItemList::init_list_gem_info() {
     shopgem[GEM_ROW_VISIT] = {.ico = "tap.png", .ico_scale = 1.1f};
     shopgem[GEM_ROW_INVITE_CODE] = {.ico = "task_ico1.png", .ico_scale = 0.7f};
     shopgem[GEM_ROW_INVITE_GIFT_1] = {.ico = "task_ico2.png", .ico_scale = 0.7f, .bg_kind = SHOP_CELL_HUGE};

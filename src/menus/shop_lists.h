@@ -11,8 +11,10 @@ enum ShopCellKind : int { SHOP_CELL_SMALL = 0, SHOP_CELL_BIG = 1, SHOP_CELL_HUGE
 struct shop_list_info {
     const char* ico = nullptr;
     float ico_scale = 1;
-    const char* title = nullptr;
-    std::array<const char*, 3> lines{};  // the small print; null for none
+    const char* txt1 = nullptr;  // the title
+    const char* txt4 = nullptr;  // these three are the small print; null for none
+    const char* txt5 = nullptr;
+    const char* txt6 = nullptr;
     int bg_kind = SHOP_CELL_SMALL;
     int num = 0;    // the price
     int param = 0;  // the equipment id, or in the item list SHOP_PARAM_SUMMON
@@ -35,11 +37,6 @@ inline constexpr int INVITEES_FOR_GIFT_1 = 3;
 extern std::array<shop_list_info, 16> shopitem;
 extern std::array<shop_list_info, 28> shopeq;
 extern std::array<shop_list_info, GEM_ROW_COUNT> shopgem;
-
-// These need the language texts, the prices and the equipment catalogue.
-void init_list_item_info();
-void init_list_eq_info();
-void init_list_gem_info();
 
 // Of the five leaders' own items, the equipment list shows only the current leader's.
 int idx_2_shopeq_id(int view_index);

@@ -4,6 +4,7 @@
 
 #include "battle/rules/focus.h"
 #include "battle/rules/unit_kinds.h"
+#include "battle/view/card_view.h"
 #include "engine/log.h"
 #include "menus/item_list.h"
 #include "menus/widgets.h"
@@ -69,9 +70,9 @@ PurchaseLayer::PurchaseLayer() : MenuLayer(SC_PURCHASE, "PurchaseLayer") {}
 bool PurchaseLayer::init() {
     g_sc_purchase = this;
     add_backdrop();
-    init_list_gem_info();
-    init_list_item_info();
-    init_list_eq_info();
+    ItemList::init_list_gem_info();
+    ItemList::init_list_item_info();
+    ItemList::init_list_eq_info();
     init_ctrls();
     init_ctrls2();
     return true;
@@ -164,19 +165,13 @@ void PurchaseLayer::reset_shop_style() {
 
 void PurchaseLayer::reset_customer_bg() {
     if (!focus_rock) return engine::log("Error, reset_customer_bg, focus_rock is null\n");
-    customer_card_ = add_child(create_unit_card(*focus_rock), 1);
+    customer_card_ = add_child(CardSlot::showcase_create(focus_rock), 1);
     customer_card_->set_position(screen_centre().x - 162, g_origin.y + 175);
     customer_card_->set_scale(1.2f);
 }
 
 void PurchaseLayer::do_rock_photo_action() {
-    const auto fade_in = [](engine::Node* node) {
-        const int opacity = node->opacity();
-        node->set_opacity(20);
-        node->run_action(engine::act::fade_to(0.6f, opacity));
-    };
-    fade_in(customer_card_);
-    for (engine::Node* part : customer_card_->children()) fade_in(part);
+    if (customer_card_) customer_card_->fade_in(0.6f);
 }
 
 void PurchaseLayer::set_item_eq_tab_visible(bool item, bool eq) {
@@ -219,7 +214,7 @@ void PurchaseLayer::update_scene(float) {
     if (!std::exchange(slide_pending_, false)) return;
     tabs_->slide_to(SceneTabs::TUCKED_X);
     if (is_back_style()) slide_in_back_button(back_button_);
-    if (customer_card_) do_rock_photo_action();
+    do_rock_photo_action();
 }
 
 int PurchaseLayer::numberOfCellsInTableView(engine::TableView* view) {

@@ -4,6 +4,7 @@
 #include "engine/label.h"
 #include "menus/menu_layer.h"
 
+class CardSlot;
 class Rock;
 
 enum ShopStyle : int { SHOP_STYLE_ITEM = 0, SHOP_STYLE_GEM = 1, SHOP_STYLE_EQ = 2 };
@@ -72,7 +73,7 @@ private:
     SceneTabs* tabs_ = nullptr;
     IMGButton* back_button_ = nullptr;
     bool slide_pending_ = false;
-    engine::Sprite* customer_card_ = nullptr;  // the focused unit, beside the equipment list
+    CardSlot* customer_card_ = nullptr;  // the focused unit, beside the equipment list
     ListTab item_tab_;
     ListTab eq_tab_;
     ListTab gem_tab_;

@@ -5,10 +5,10 @@
 #include "battle/rules/stats.h"
 #include "battle/rules/unit_kinds.h"
 #include "battle/rules/unit_prices.h"
+#include "battle/view/card_view.h"
 #include "engine/log.h"
-#include "menus/card_actions.h"
+#include "menus/payment.h"
 #include "menus/shop_scene.h"
-#include "menus/widgets.h"
 #include "services/storage/save_files.h"
 #include "services/storage/stored_values.h"
 #include "shell/ui/infobox.h"
@@ -164,7 +164,7 @@ void InfoBox::infobox_init_summon_show() {
 void InfoBox::init_summon_rockbg(Rock* unit) {
     if (!unit) return engine::log("Error, init_summon_rockbg, summon is null\n");
     constexpr float SPIN_SECONDS = 0.65f;
-    engine::Sprite* card = add_child(create_unit_card(*unit), 1);
+    CardSlot* card = add_child(CardSlot::showcase_create(unit), 1);
     card->set_scale(0.2f);
     card->run_action(engine::act::rotate_by(SPIN_SECONDS, 360));
     card->run_action(engine::act::scale_to(SPIN_SECONDS, 1.2f));

@@ -1,23 +1,13 @@
 #include "menus/widgets.h"
 
-#include "battle/rules/rock.h"
-#include "battle/rules/roster.h"
-#include "battle/view/card_view.h"
 #include "battle/view/unit_look.h"
 #include "shell/ui/img_button.h"
-#include "shell/ui/label_layout.h"
 #include "shell/ui/labels.h"
 #include "shell/ui/lang.h"
 #include "shell/ui/pointers.h"
 #include "shell/ui/text_format.h"
-#include "units/equipment.h"
 
 float pad_text_scale() { return g_lang_num[1] * 0.68f; }
-
-void reset_label_style_one_line(engine::Label* label, float scale) {
-    reset_label_style_one_line_JP(label, scale);
-    reset_label_style_one_line_KO(label, scale);
-}
 
 void show_grade(engine::Label* label, int grade) {
     label->set_text(format_text("[%s]", get_ev_string(grade)));
@@ -89,31 +79,4 @@ engine::Sprite* add_unit_picture(engine::Node* parent, const char* frame, const 
     engine::Sprite* picture = add_sprite(parent, frame, look);
     if (picture) picture->set_flip_x(true);
     return picture;
-}
-
-engine::Sprite* create_unit_card(const Rock& unit) {
-    constexpr engine::Color FILLED_SLOT{152, 115, 71};
-    constexpr engine::Color EMPTY_SLOT{245, 245, 243};
-    const bool equipped = is_eq_type(unit.eq_type);
-    const char* frame = get_rock_animation_file_consider_sub_type(&unit);
-
-    engine::Sprite* card = engine::Sprite::create("cardbgenable.png");
-    add_sprite(card, "eqbg.png", {.at = {65.5, 32}, .color = equipped ? FILLED_SLOT : EMPTY_SLOT, .z = -1});
-    add_sprite(card, equipped ? get_eq_ico(unit.eq_type) : "noeq.png",
-               {.at = {66.5, 32.5}, .scale = equipped ? 0.376f : 1, .z = 1});
-    add_unit_picture(card, frame,
-                     {.at = {6, 21.5}, .anchor = ANCHOR_BOTTOM_LEFT, .color = engine::BLACK, .opacity = 90});
-    add_unit_picture(card, frame, {.at = {2, 20}, .anchor = ANCHOR_BOTTOM_LEFT});
-    add_sprite(card, "cardmask.png", {.at = {4, 20.5}, .anchor = ANCHOR_BOTTOM_LEFT, .opacity = 90})
-        ->set_additive(true);
-
-    engine::Label* level_word = add_label(card, g_lang_txt[TXT_LEVEL]);
-    engine::Label* level = add_label(card, "", {.font = COUNT_FONT});
-    set_lv_tmp_buf_for_card(unit.level, level, level_word);
-    level->set_text(tmp_buf);
-
-    const float name_scale = g_lang_num[1] * 0.7f;
-    const Look name{.at = {8, 2}, .anchor = ANCHOR_BOTTOM_LEFT, .scale = name_scale, .color = engine::BLACK};
-    reset_label_style_one_line(add_label(card, get_rock_final_name(&unit), name), name_scale);
-    return card;
 }

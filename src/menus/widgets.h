@@ -6,7 +6,6 @@
 
 class GuidePointer;
 class IMGButton;
-class Rock;
 
 inline constexpr engine::Color COLOR_GOLD{250, 217, 15};
 inline constexpr engine::Color COLOR_CREAM{255, 253, 228};
@@ -15,8 +14,6 @@ inline constexpr engine::Color COLOR_GAIN{26, 176, 26};
 // The scale of the small print on the pads.
 float pad_text_scale();
 
-// Lays the label out on one line in Japanese and in Korean.
-void reset_label_style_one_line(engine::Label* label, float scale);
 // "[A]", in the grade's colour.
 void show_grade(engine::Label* label, int grade);
 
@@ -65,5 +62,3 @@ void pop_in_pad(engine::Node* pad);
 
 // Units are drawn facing left; the menus show them facing right.
 engine::Sprite* add_unit_picture(engine::Node* parent, const char* frame, const Look& look = {});
-// A unit's card as the shop shows it, centred on its position.
-engine::Sprite* create_unit_card(const Rock& unit);

@@ -65,7 +65,7 @@ inline void fill_roster() {
 }
 
 inline void fill_battlefield() {
-    while (get_player_battle_rock_num() < 24)
+    while (get_player_battle_rock_num() < MAX_UNITS_IN_BATTLE)
         ASSERT_EQ(turn_card_stat_to_inbattle(enlist(R_TYPE_SOLDIER)), DEPLOY_DONE);
 }
 

@@ -80,6 +80,11 @@ Rock* getrock_by_type_and_owner(int type, int owner);
 // `number` counts from 1, in grid order.
 Rock* getrock_by_owner_and_num_exceptboss(int owner, int number);
 
+// The player may field no more than this.
+inline constexpr int MAX_UNITS_IN_BATTLE = 24;
+// More elements than this on the grid lower their assist rate.
+inline constexpr int MAX_FULL_ASSIST_ELEMENTS = 8;
+
 int get_player_battle_rock_num();
 int get_player_battle_element_num();
 int get_computer_battle_rock_num_exceptboss();

@@ -7,7 +7,6 @@
 #include "battle/rules/grid.h"
 #include "battle/rules/rock.h"
 #include "battle/rules/unit_kinds.h"
-#include "menus/card_actions.h"
 #include "shell/ui/random.h"
 #include "units/equipment.h"
 

@@ -44,8 +44,7 @@ void add_name(engine::Node* background, const Rock* rock) {
     engine::Label* name =
         add_label(background, get_rock_final_name(rock),
                   {.at = {8, 2}, .anchor = ANCHOR_BOTTOM_LEFT, .scale = scale, .color = engine::BLACK});
-    reset_label_style_one_line_JP(name, scale);
-    reset_label_style_one_line_KO(name, scale);
+    reset_label_style_one_line(name, scale);
 }
 
 }  // namespace
@@ -59,32 +58,52 @@ CardSlot* CardSlot::card_create(int page, int position) {
         engine::log("Error,card_create, n out of range\n");
         return nullptr;
     }
-    return engine::make<CardSlot>(g_cardslot[page * CARDS_PER_PAGE + position]);
+    CardSlot* card = engine::make<CardSlot>(g_cardslot[page * CARDS_PER_PAGE + position]);
+    if (card->card_rock) card->add_state_icon();
+    return card;
+}
+
+CardSlot* CardSlot::showcase_create(Rock* rock) {
+    CardSlot* card = engine::make<CardSlot>(rock);
+    card->background_->set_anchor(ANCHOR_CENTRE);
+    return card;
 }
 
 CardSlot::CardSlot(Rock* rock) : card_rock(rock) {
     const bool equipped = rock && is_eq_type(rock->eq_type);
     engine::Color ground{225, 225, 224};
     if (rock) ground = equipped ? engine::Color{152, 115, 71} : engine::Color{245, 245, 243};
-    add_sprite(this, "eqbg.png", {.at = {65.5, 32}, .color = ground});
 
-    engine::Sprite* background =
-        add_sprite(this, rock ? "cardbgenable.png" : "cardbg.png", {.anchor = ANCHOR_BOTTOM_LEFT});
-    add_sprite(background, equipped ? get_eq_ico(rock->eq_type) : "noeq.png",
+    background_ = add_sprite(this, rock ? "cardbgenable.png" : "cardbg.png", {.anchor = ANCHOR_BOTTOM_LEFT});
+    add_sprite(background_, "eqbg.png", {.at = {65.5, 32}, .color = ground, .z = -1});
+    add_sprite(background_, equipped ? get_eq_ico(rock->eq_type) : "noeq.png",
                {.at = {66.5, 32.5}, .scale = equipped ? 0.376f : 1, .z = 1});
-    if (rock) add_unit(background);
+    if (rock) add_unit();
 }
 
-void CardSlot::add_unit(engine::Sprite* background) {
+void CardSlot::add_unit() {
     rock_shadow = add_facing_right(
-        background, card_rock, {.at = {6, 21.5}, .anchor = ANCHOR_BOTTOM_LEFT, .color = engine::BLACK, .opacity = 90});
-    rock_picture = add_facing_right(background, card_rock, {.at = {2, 20}, .anchor = ANCHOR_BOTTOM_LEFT});
-    add_level(background, card_rock->level);
-    add_name(background, card_rock);
-    add_sprite(background, card_stat_icon(card_rock->card_stat),
-               {.at = {background->width() - 7, 1}, .anchor = ANCHOR_BOTTOM_RIGHT});
-    card_mask = add_sprite(background, "cardmask.png", {.at = {4, 20.5}, .anchor = ANCHOR_BOTTOM_LEFT, .opacity = 90});
+        background_, card_rock, {.at = {6, 21.5}, .anchor = ANCHOR_BOTTOM_LEFT, .color = engine::BLACK, .opacity = 90});
+    rock_picture = add_facing_right(background_, card_rock, {.at = {2, 20}, .anchor = ANCHOR_BOTTOM_LEFT});
+    add_level(background_, card_rock->level);
+    add_name(background_, card_rock);
+    card_mask = add_sprite(background_, "cardmask.png", {.at = {4, 20.5}, .anchor = ANCHOR_BOTTOM_LEFT, .opacity = 90});
     card_mask->set_additive(true);
+}
+
+void CardSlot::add_state_icon() {
+    add_sprite(background_, card_stat_icon(card_rock->card_stat),
+               {.at = {background_->width() - 7, 1}, .anchor = ANCHOR_BOTTOM_RIGHT});
+}
+
+void CardSlot::fade_in(float seconds) {
+    const auto fade = [seconds](engine::Node* part) {
+        const int opacity = part->opacity();
+        part->set_opacity(20);
+        part->run_action(engine::act::fade_to(seconds, opacity));
+    };
+    fade(background_);
+    for (engine::Node* part : background_->children()) fade(part);
 }
 
 void set_lv_tmp_buf_for_card(int level, engine::Label* level_label, engine::Label* word_label) {

@@ -13,7 +13,11 @@ class CardSlot final : public engine::Node {
 public:
     // Null, with a log line, outside the three pages.
     static CardSlot* card_create(int page, int position);
+    // As the shop shows a unit: centred on the node's origin, and without the card's state.
+    static CardSlot* showcase_create(Rock* rock);
     explicit CardSlot(Rock* rock);
+
+    void fade_in(float seconds);
 
     // All null for an empty entry.
     Rock* card_rock;
@@ -22,7 +26,10 @@ public:
     engine::Sprite* card_mask = nullptr;
 
 private:
-    void add_unit(engine::Sprite* background);
+    void add_unit();
+    void add_state_icon();
+
+    engine::Sprite* background_ = nullptr;  // the parent of everything else
 };
 
 // Places the two labels of a card's level, either of which may be null, and leaves the level label's text in tmp_buf.

@@ -14,7 +14,6 @@
 #include "campaign/stage_table.h"
 #include "data/unit_ids.h"
 #include "engine/log.h"
-#include "menus/card_actions.h"
 #include "shell/ui/lang.h"
 #include "shell/ui/text_format.h"
 

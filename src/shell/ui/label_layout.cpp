@@ -172,6 +172,11 @@ void reset_label_style_one_line_KO(engine::Label* label, float scale) {
     if (g_cur_lang == LANG_KO) reset_label_style2_KO(label, ONE_LINE, scale, 0);
 }
 
+void reset_label_style_one_line(engine::Label* label, float scale) {
+    reset_label_style_one_line_JP(label, scale);
+    reset_label_style_one_line_KO(label, scale);
+}
+
 void reset_label_style_one_line_KO_for_shop(engine::Label* label, float scale) {
     if (g_cur_lang == LANG_KO) reset_label_style2_KO_with_min_width(label, ONE_LINE, scale, 0, 10);
 }

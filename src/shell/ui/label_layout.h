@@ -22,6 +22,8 @@ void reset_label_style_one_line_KO(engine::Label* label, float scale);
 void reset_label_style_one_line_KO_for_shop(engine::Label* label, float scale);
 void reset_label_style_with_linelen_CH(engine::Label* label, float scale, float line_width);
 void reset_label_scale_with_lang(engine::Label* label, int lang, float scale);
+// One line in Japanese and in Korean.
+void reset_label_style_one_line(engine::Label* label, float scale);
 
 // The rules themselves, whatever the current language. The first is western for LANG_EN and Chinese otherwise.
 void reset_label_style2(engine::Label* label, float max_width, float scale, int lang, float extra_gap);
