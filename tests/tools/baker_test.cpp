@@ -82,6 +82,20 @@ TEST_F(Baker, NotationGivesWhatPlainSvgGives) {
     EXPECT_NE(get("out/idle.png"), get("out/strike.png"));
 }
 
+TEST_F(Baker, GuestsKeepTheirOwnPartsAndStyles) {
+    put("art/kit/parts.svg", R"(<svg><defs><rect id="dot" class="a" width="1" height="1"/></defs></svg>)");
+    put("cast/kit/parts.svg", R"(<svg><defs><rect id="dot" class="a" width="2" height="2"/></defs></svg>)");
+    put("cast/pair.svg", R"(<svg width="4" height="4"><style>/* a, b */ .b,.a{fill:red}</style>
+        <frame name="red"/><frame name="blue">.a{fill:blue}</frame><use href="#dot"/></svg>)");
+    put("art/host.svg", R"(<svg width="8" height="8"><use href="#dot" y="6"/>
+        <guest from="../cast/pair.svg" frame="red"/>
+        <g transform="translate(4 0)" > <guest from = "../cast/pair.svg" frame = "blue" /></ g></ svg>) ");
+        put("art/plain.svg", R"(<svg width="8" height="8">
+        <path d="M0 6h1v1H0z"/><path d="M0 0h2v2H0z" fill="red"/><path d="M4 0h2v2H4z" fill="blue"/></svg>)");
+    ASSERT_TRUE(bake());
+    EXPECT_EQ(get("out/host.png"), get("out/plain.png"));
+}
+
 TEST_F(Baker, BakesEveryKindToTheSameBytesEachTime) {
     put("sheet/wide.svg", R"(<svg width="30" height="7"><circle r="9"/></svg>)");
     put("words.txt", "剑\r\n");
@@ -140,6 +154,8 @@ TEST_F(Baker, FailsNamingTheFileAndTheFault) {
         {"art/x.svg",
          "<svg width='8' height='8'><defs><template id='t'><use href='#t'/></template></defs><use href='#t'/></svg>",
          "contains itself"},
+        {"art/x.svg", "<svg width='8' height='8'><guest from='x.svg' frame='gone'/></svg>", "has no frame gone"},
+        {"art/x.svg", "<svg width='8' height='8'><guest from='x.svg' frame='x'/></svg>", "guests of its own"},
         {"sounds/x.sox", "sound x\n hum\n", "x.sox:2:"},
         {"sounds/x.sox", "sound x\n synth 0.1 sine 440 gain 12\n", "clipped"},
         {"words.txt", "\xff", "not UTF-8"},

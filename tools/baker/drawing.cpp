@@ -7,6 +7,7 @@
 
 #include "error.h"
 #include "formula.h"
+#include "guest.h"
 
 namespace baker {
 namespace {
@@ -178,9 +179,7 @@ void add_frames(std::vector<Frame>& frames, xml_node drawing, const std::string&
     for (const xml_node variant : drawing.children("frame")) add(required_attribute(variant, "name"), variant);
 }
 
-}  // namespace
-
-std::vector<Frame> read_frames(const fs::path& source, Kits& kits) {
+std::vector<Frame> compose_frames(const fs::path& source, Kits& kits) {
     const auto document = read_xml(source);
     const xml_node root = document->document_element();
     const Kit& folder_kit = kits.of_folder(fs::absolute(source).parent_path());
@@ -195,6 +194,15 @@ std::vector<Frame> read_frames(const fs::path& source, Kits& kits) {
         }
     });
     for (Frame& frame : frames) frame.source = source;
+    return frames;
+}
+
+}  // namespace
+
+std::vector<Frame> read_frames(const fs::path& source, Kits& kits) {
+    std::vector<Frame> frames = compose_frames(source, kits);
+    const FrameReader read_guests = [&kits](const fs::path& other) { return compose_frames(other, kits); };
+    for (Frame& frame : frames) blaming(source, [&] { admit_guests(frame, read_guests); });
     return frames;
 }
 
