@@ -89,8 +89,8 @@ TEST_F(Baker, GuestsKeepTheirOwnPartsAndStyles) {
         <frame name="red"/><frame name="blue">.a{fill:blue}</frame><use href="#dot"/></svg>)");
     put("art/host.svg", R"(<svg width="8" height="8"><use href="#dot" y="6"/>
         <guest from="../cast/pair.svg" frame="red"/>
-        <g transform="translate(4 0)" > <guest from = "../cast/pair.svg" frame = "blue" /></ g></ svg>) ");
-        put("art/plain.svg", R"(<svg width="8" height="8">
+        <g transform='translate(4 0)'><guest from="../cast/pair.svg" frame="blue"/></g></svg>)");
+    put("art/plain.svg", R"(<svg width="8" height="8">
         <path d="M0 6h1v1H0z"/><path d="M0 0h2v2H0z" fill="red"/><path d="M4 0h2v2H4z" fill="blue"/></svg>)");
     ASSERT_TRUE(bake());
     EXPECT_EQ(get("out/host.png"), get("out/plain.png"));
