@@ -13,6 +13,7 @@ namespace {
 
 constexpr const char* PLAIN_FRAME = "bigmenu_bg.png";
 constexpr const char* BUTTON_FRAME = "fcm_button1.png";
+constexpr const char* PAPER_FONT = "fonts/paper.fnt";
 constexpr engine::Color PAPER{255, 255, 240};
 constexpr engine::Color FIELD{250, 250, 250};
 constexpr engine::Color RULE{240, 240, 240};
@@ -32,17 +33,20 @@ void add_panel(InfoBox& box, const char* title) {
     box.box_bg->set_visible(false);
     box.kind_bg = add_sprite(&box, "fcm_bg.png", {.scale = 0.8f, .color = PAPER});
     box.kind_bg->run_action(engine::act::scale_to(0.06f, 1));
-    box.kind_title_txt =
-        add_label(box.kind_bg, title, {.at = below_top(box, 17), .scale = 0.8f, .color = engine::BLACK});
+    box.kind_title_txt = add_label(
+        box.kind_bg, title, {.at = below_top(box, 17), .scale = 0.8f, .color = engine::BLACK, .font = PAPER_FONT});
 }
 
 void add_panel_with_text(InfoBox& box, const char* title, const char* text) {
     add_panel(box, title);
     add_sprite(box.kind_bg, PLAIN_FRAME, {.at = below_top(box, 29), .anchor = ANCHOR_TOP, .color = FIELD})
         ->set_scale(4.1f, 3.15f);
-    box.index_txt = add_label(
-        box.kind_bg, text,
-        {.at = {19.5f, below_top(box, 53).y}, .anchor = ANCHOR_BOTTOM_LEFT, .scale = 0.68f, .color = GREY_TEXT});
+    box.index_txt = add_label(box.kind_bg, text,
+                              {.at = {19.5f, below_top(box, 53).y},
+                               .anchor = ANCHOR_BOTTOM_LEFT,
+                               .scale = 0.68f,
+                               .color = GREY_TEXT,
+                               .font = PAPER_FONT});
     reset_label_style_with_linelen_CH(box.index_txt, 0.68f * g_lang_num[1], 240);
 }
 
@@ -55,7 +59,7 @@ IMGButton* add_silent_button(InfoBox& box, int type, const char* frame, engine::
 IMGButton* add_filled_button(InfoBox& box, int type, TextId label, float at_y, const char* frame = BUTTON_FRAME) {
     IMGButton* button = add_silent_button(box, type, frame, above_bottom(box, at_y));
     button->set_color(ACCENT);
-    add_label(button, g_lang_txt[label], {.scale = 0.7f});
+    add_label(button, g_lang_txt[label], {.scale = 0.7f, .font = PAPER_FONT});
     return button;
 }
 
@@ -64,7 +68,7 @@ IMGButton* add_outlined_button(InfoBox& box, int type, TextId label, float at_y)
     IMGButton* button = add_silent_button(box, type, BUTTON_FRAME, above_bottom(box, at_y));
     button->set_color(ACCENT);
     add_sprite(button, BUTTON_FRAME, {.color = PAPER})->set_scale(0.985f, 0.92f);
-    add_label(button, g_lang_txt[label], {.scale = 0.7f, .color = ACCENT});
+    add_label(button, g_lang_txt[label], {.scale = 0.7f, .color = ACCENT, .font = PAPER_FONT});
     return button;
 }
 
@@ -107,7 +111,7 @@ void InfoBox::infobox_init_native_fcm_msg_do_not_serve(const char* title, const 
     button1 = add_silent_button(*this, BUTTON_BOX_BACK_TO_USERREG, BUTTON_FRAME, below_top(*this, 120));
     button1->set_scale_value(0.85f);
     button1->set_opacity(0);
-    add_label(button1, g_lang_txt[TXT_FCM_MINOR_LINK], {.scale = 0.65f, .color = engine::BLACK});
+    add_label(button1, g_lang_txt[TXT_FCM_MINOR_LINK], {.scale = 0.65f, .color = engine::BLACK, .font = PAPER_FONT});
     add_sprite(button1, PLAIN_FRAME, {.at = {0, -5}, .color = engine::BLACK})->set_scale(0.8f, 0.04f);
     button2 = add_outlined_button(*this, BUTTON_BOX_BACK_TO_USERREG, TXT_BACK, 33);
 }
