@@ -89,6 +89,7 @@ void TableView::scroll_to(float scrolled) {
         cell->set_position(is_row() ? Vec2{edges_[i], 0} : Vec2{0, edges_.back() - edges_[i + 1]});
         content_->add_child(cell);
     }
+    source_->scrollViewDidScroll(this);
 }
 
 float TableView::overshoot() const {

@@ -30,6 +30,8 @@ public:
     virtual void tableCellHighlight(TableView*, TableCell*) {}
     // On a release without a drag.
     virtual void tableCellTouched(TableView*, TableCell*) {}
+    // Whenever the content has been placed, by a drag, by its inertia or by a call.
+    virtual void scrollViewDidScroll(TableView*) {}
 
 protected:
     ~TableSource() = default;

@@ -133,6 +133,11 @@ engine::TableCell* ActSelectLayer::tableCellAtIndex(engine::TableView* view, int
     return cell_holding(view, ActNode::actnode_create(row, index), ACT_NODE_TAG);
 }
 
+// A coasting row moves after the scene's update, which alone would leave the others a frame behind.
+void ActSelectLayer::scrollViewDidScroll(engine::TableView* view) {
+    if (view == cur_actselect_tableview) follow_row(g_tableView_actselect, view);
+}
+
 void ActSelectLayer::tableCellHighlight(engine::TableView* view, engine::TableCell*) {
     cur_actselect_tableview = view;
     guide_pointer_->set_visible(false);

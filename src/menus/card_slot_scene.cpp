@@ -147,6 +147,11 @@ engine::TableCell* SC_CARDSLOT::tableCellAtIndex(engine::TableView* view, int in
     return cell_holding(view, card, CARD_TAG);
 }
 
+// A coasting row moves after the scene's update, which alone would leave the others a frame behind.
+void SC_CARDSLOT::scrollViewDidScroll(engine::TableView* view) {
+    if (view == cur_cardslot_tableview) follow_row(g_tableView_card, view);
+}
+
 void SC_CARDSLOT::tableCellHighlight(engine::TableView* view, engine::TableCell*) {
     engine::log("Highlight is called\n");
     cur_cardslot_tableview = view;

@@ -20,6 +20,7 @@ public:
     int numberOfCellsInTableView(engine::TableView* view) override;
     engine::Size tableCellSizeForIndex(engine::TableView* view, int index) override;
     engine::TableCell* tableCellAtIndex(engine::TableView* view, int index) override;
+    void scrollViewDidScroll(engine::TableView* view) override;
     void tableCellHighlight(engine::TableView* view, engine::TableCell* cell) override;
     void tableCellTouched(engine::TableView* view, engine::TableCell* cell) override;
 

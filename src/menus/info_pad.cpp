@@ -171,13 +171,11 @@ void R_InfoPad::reset_heading() {
     show_grade(grade_, grade);
     if (grade == EV_SS) grade_->set_text("[?]");
     if (unit->is_unique) grade_->set_color(engine::YELLOW);
-    const float grade_x = name_->x() + name_->width() / 2 + grade_->width() / 2 + 0.5f;
+    const float grade_x = name_->bounding_box().right() + grade_->width() / 2 + 0.5f;
     grade_->set_x(g_cur_lang == LANG_KO ? std::min(grade_x, 205.0f) : grade_x);
 
-    type_description_->set_text(get_rock_instruction(unit->type));
-    reset_label_style(type_description_, pad_text_scale());
-    variant_description_->set_text(get_rock_final_sub_type_instruction(unit));
-    reset_label_style(variant_description_, pad_text_scale());
+    type_description_.set_text(get_rock_instruction(unit->type));
+    variant_description_.set_text(get_rock_final_sub_type_instruction(unit));
 }
 
 void R_InfoPad::reset_buttons() {

@@ -130,8 +130,8 @@ private:
     IMGButton* buy_level_button_ = nullptr;
 
     engine::Node* attribute_group_ = nullptr;
-    engine::Label* type_description_ = nullptr;
-    engine::Label* variant_description_ = nullptr;
+    Description type_description_;
+    Description variant_description_;
     engine::Label* extra_attr_text_ = nullptr;
     engine::Label* extra_attr_grade_ = nullptr;
     engine::Label* extra_attr_max_ = nullptr;
@@ -171,7 +171,7 @@ private:
     PriceTag eq_price_;
     engine::Sprite* eq_frame_ = nullptr;
     engine::Label* eq_name_ = nullptr;
-    engine::Label* eq_description_ = nullptr;
+    Description eq_description_;
     engine::Label* eq_note_ = nullptr;
     std::array<EqRow, 3> eq_rows_;
 

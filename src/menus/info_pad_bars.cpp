@@ -254,13 +254,10 @@ void R_InfoPad::reset_type_ev_instruction_bar() {
 void R_InfoPad::reset_exp_group() {
     const Rock* unit = focus_rock;
     const int need = exp_for_next_level(unit->level);
-    if (unit->level >= MAX_PLAYER_LEVEL) {
-        exp_value_->set_text(format_text("*/%d", need));
-        exp_fill_->set_scale_x(0);
-        return;
-    }
-    exp_value_->set_text(format_text("%d/%d", static_cast<int>(unit->exp), need));
-    exp_fill_->set_scale_x(std::clamp(unit->exp / std::max(need, 1), 0.0f, 1.0f));
+    const bool at_top = unit->level >= MAX_PLAYER_LEVEL;
+    exp_value_->set_text(at_top ? format_text("*/%d", need) : format_text("%d/%d", static_cast<int>(unit->exp), need));
+    fit_to_width(exp_value_, 0.68f, 38);
+    exp_fill_->set_scale_x(at_top ? 0 : std::clamp(unit->exp / std::max(need, 1), 0.0f, 1.0f));
 }
 
 void R_InfoPad::reset_extra_attribute_txt() {

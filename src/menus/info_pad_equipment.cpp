@@ -97,11 +97,10 @@ void R_InfoPad::reset_eq() {
         add_sprite(eq_frame_, "eq_lvborder.png", {.at = {33, 7}});
         add_label(eq_frame_, format_text("+%d", unit->eq_lv),
                   {.at = {34, 7}, .scale = 0.68f, .color = COLOR_GOLD, .font = DIGITS_FONT});
-        eq_description_->set_text(get_eq_instruction(unit->eq_type));
+        eq_description_.set_text(get_eq_instruction(unit->eq_type));
     } else {
-        eq_description_->set_text(g_lang_txt[unit->is_player() ? TXT_NO_EQUIPMENT_CAN_BUY : TXT_NO_EQUIPMENT_INFO]);
+        eq_description_.set_text(g_lang_txt[unit->is_player() ? TXT_NO_EQUIPMENT_CAN_BUY : TXT_NO_EQUIPMENT_INFO]);
     }
-    reset_label_style_short_eq_instruction(eq_description_, pad_text_scale());
 
     eq_name_->set_text(format_text("[%s]", equipped ? get_eq_name(unit->eq_type) : g_lang_txt[TXT_NO_EQUIPMENT]));
     reset_label_style_one_line_KO(eq_name_, 1);

@@ -3,6 +3,7 @@
 #include "engine/log.h"
 #include "menus/info_pad.h"
 #include "shell/ui/img_button.h"
+#include "shell/ui/label_layout.h"
 #include "shell/ui/lang.h"
 #include "shell/ui/pointers.h"
 
@@ -112,7 +113,8 @@ void R_InfoPad::add_background() {
     tall_only_.push_back(add_piece("r_bg30.png", ANCHOR_TOP_LEFT, -14, -14));
     for (int i = 0; i < 5; ++i) add_piece("r_bg30.png", ANCHOR_TOP_LEFT, -13.5f - 14.5f * i, -28.5f - 14.5f * i);
     add_piece("r_bg_bottom.png", ANCHOR_TOP_LEFT, -90, -105);
-    add_piece("r_bg30.png", ANCHOR_BOTTOM_LEFT, -90.5f, -105.5f);
+    // Only as high as the gap that it closes: in battle the pad is translucent, and an overlap would show as a band.
+    add_piece("r_bg30.png", ANCHOR_BOTTOM_LEFT, -90, -105)->set_scale_y(4 / 14.5f);
 }
 
 void R_InfoPad::add_exits() {
@@ -177,7 +179,7 @@ void R_InfoPad::add_experience() {
     exp_group_ = place(panel_->add_child(engine::Node::create()), {0, 71}, {0, 86});
     add_label(exp_group_, lang_is_chinese() ? g_lang_txt[TXT_EXP] : "EXP",
               {.at = {22, 0}, .scale = 0.68f, .color = COLOR_GOLD, .font = lang_is_chinese() ? nullptr : DIGITS_FONT});
-    exp_value_ = add_label(exp_group_, "", {.at = {51, 0}, .scale = 0.68f, .font = COUNT_FONT});
+    exp_value_ = add_label(exp_group_, "", {.at = {51, 0}, .font = COUNT_FONT});
     exp_frame_ = add_sprite(exp_group_, "expbar_border.png", {.at = {72, 0}, .anchor = ANCHOR_LEFT});
     exp_fill_ =
         add_sprite(exp_frame_, "expbar_index.png", {.at = {2, exp_frame_->height() / 2}, .anchor = ANCHOR_LEFT});
@@ -187,11 +189,12 @@ void R_InfoPad::add_experience() {
 }
 
 void R_InfoPad::add_descriptions() {
+    constexpr Description::Room TWO_LINES{.style = reset_label_style, .lines = 2};
     engine::Sprite* type_strip = place(add_sprite(attribute_group_, "txtbar1.png"), {113, 44.5}, {113, 62.5});
-    type_description_ = add_small_print(type_strip, {3, 15});
+    type_description_ = {add_small_print(type_strip, {3, 15}), TWO_LINES};
 
     engine::Sprite* variant_strip = add_sprite(attribute_group_, "txtbar1.png", {.at = {113, 31}});
-    variant_description_ = add_small_print(variant_strip, {3, 13});
+    variant_description_ = {add_small_print(variant_strip, {3, 13}), TWO_LINES};
     add_sprite(variant_strip, "arrow_green.png", {.at = {variant_strip->width() / 2, 30}})->set_rotation(90);
 
     engine::Sprite* extra_strip = add_sprite(attribute_group_, "txtbar3.png", {.at = {113, 6.8}});
@@ -274,7 +277,7 @@ void R_InfoPad::add_card_state_button() {
     to_battle_bubble_ = add_bubble(
         button, g_lang_txt[TXT_GUIDE_TO_BATTLE],
         by_lang<BubbleLook>({
-            .en = {.at = {52, -16}, .flip_y = true, .picture_scale = 0.55f, .text_at = {-50, -12.6}},
+            .en = {.at = {52, -16}, .flip_y = true, .picture_scale = 0.6f, .text_at = {-52, -13}},
             .ch = {.at = {52, -16}, .flip_y = true, .picture_scale = 0.55f, .text_at = {-50, -14}},
             .jp = {.at = {78, -15}, .flip_y = true, .picture_scale = 0.65f, .text_at = {-60, -9}, .text_scale = 0.75f},
             .ko =
@@ -313,8 +316,10 @@ void R_InfoPad::add_equipment() {
     eq_name_ =
         add_label(panel_, "", {.at = {korean ? 306.5 : 301, 68}, .scale = korean ? 1 : 1.05f, .color = COLOR_GOLD});
     engine::Sprite* strip = add_sprite(panel_, "txtbar2.png", {.at = {303, 48}});
-    eq_description_ = add_small_print(strip, {lang_is_jp_or_ko() ? 1.5 : 3, 10});
-    if (lang_is_jp_or_ko()) eq_description_->set_scale(0.65f);
+    engine::Label* description = add_small_print(strip, {lang_is_jp_or_ko() ? 1.5 : 3, 10});
+    if (lang_is_jp_or_ko()) description->set_scale(0.65f);
+    eq_description_ = {description,
+                       {.style = reset_label_style_short_eq_instruction, .lines = 2, .spare_width = 1.09f}};
 
     float row_y = 23;
     for (EqRow& line : eq_rows_) {

@@ -54,16 +54,18 @@ void TaskBox::taskbox_init() {
     picture_ = add_sprite(this, "tasklabelbg.png");
     add_sprite(picture_, look.icon, {.at = {35, 50}, .scale = look.icon_scale});
     add_text(g_lang_txt[TXT_DAILY], {20, 9.5}, 0.5f, ANCHOR_BOTTOM_RIGHT);
-    add_text(t_id_ == TASK_PASS_ALL_ACTS ? g_lang_txt[TXT_TASK_WORD_REWARD_GEM]
-                                         : format_text("%s%s", g_lang_txt[look.word], g_lang_txt[TXT_TASK]),
-             {20, 8}, 0.76f, ANCHOR_BOTTOM_LEFT);
+    engine::Label* title =
+        add_text(t_id_ == TASK_PASS_ALL_ACTS ? g_lang_txt[TXT_TASK_WORD_REWARD_GEM]
+                                             : format_text("%s%s", g_lang_txt[look.word], g_lang_txt[TXT_TASK]),
+                 {20, 8}, 0.76f, ANCHOR_BOTTOM_LEFT);
+    if (g_cur_lang == LANG_EN) fit_to_width(title, title->scale_x(), 50);  // the state stands beside it
 
     switch (t_id_) {
         case TASK_ELITE_SHARE: add_visit_terms(); break;
         case TASK_GOBLIN:
             add_two_line_terms(TXT_GET_GOBLIN_GEMS);
             add_reward_line(TXT_GOBLIN_TASK_AT_MOST, g_reward[REWARD_GOBLIN_CAP],
-                            {.word_x = 110, .gem_x = 117, .amount_x = 125, .y = 35});
+                            {.word_x = 110, .gem_x = 117, .amount_x = 125, .y = 35, .gem_scale = 0.7f});
             break;
         case TASK_TOWER:
             add_two_line_terms(TXT_TOWER_TASK_2);
@@ -92,7 +94,7 @@ void TaskBox::add_visit_terms() {
     add_text(g_lang_txt[TXT_VISIT_TASK_1], {109.5, 73.5}, 0.7f);
     add_text(g_lang_txt[TXT_VISIT_TASK_2], {110, 62}, 0.7f);
     add_reward_line(TXT_GIVE, g_daily_task_info[t_id_].reward,
-                    {.word_x = 98, .amount_x = 115, .y = 46.5f, .word_scale = 0.7f});
+                    {.word_x = 98, .amount_x = 115, .y = 46.5f, .word_scale = 0.7f, .gem_scale = 0.7f});
     engine::Label* event = add_text(g_lang_txt[TXT_EVENT_GEMS], {109.5, 33}, 0.7f);
     if (lang_is_chinese()) event->set_color(COLOR_HIGHLIGHT);
     // The page can be visited again once the gems are paid.

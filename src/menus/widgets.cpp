@@ -1,5 +1,7 @@
 #include "menus/widgets.h"
 
+#include <algorithm>
+
 #include "battle/view/unit_look.h"
 #include "shell/ui/img_button.h"
 #include "shell/ui/labels.h"
@@ -7,11 +9,40 @@
 #include "shell/ui/pointers.h"
 #include "shell/ui/text_format.h"
 
+namespace {
+
+int count_lines(const engine::Label& label) {
+    int lines = 1;
+    for (int index = 1; index < label.glyph_count(); ++index) {
+        if (label.glyph(index)->x() < label.glyph(index - 1)->x()) ++lines;
+    }
+    return lines;
+}
+
+}  // namespace
+
 float pad_text_scale() { return g_lang_num[1] * 0.68f; }
 
 void show_grade(engine::Label* label, int grade) {
     label->set_text(format_text("[%s]", get_ev_string(grade)));
     label->set_color(get_ev_color(grade));
+}
+
+void fit_to_width(engine::Label* label, float scale, float max_width) {
+    label->set_scale(label->width() * scale > max_width ? max_width / label->width() : scale);
+}
+
+Description::Description(engine::Label* label, Room room) : label_(label), room_(room), full_scale_(label->scale_x()) {}
+
+void Description::set_text(const char* text) const {
+    constexpr float WIDENING_STEP = 0.04f;
+    constexpr float MAX_WIDENING = 1.5f;  // beyond it the text would be too small to read
+    for (float widening = 1; widening < MAX_WIDENING; widening += WIDENING_STEP) {
+        label_->set_text(text);
+        room_.style(label_, pad_text_scale(), widening);
+        label_->set_scale(full_scale_ * std::min(1.0f, room_.spare_width / widening));
+        if (count_lines(*label_) <= room_.lines) return;
+    }
 }
 
 GuidePointer* add_bubble(engine::Node* parent, const char* text, const BubbleLook& look) {

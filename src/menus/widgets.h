@@ -17,6 +17,29 @@ float pad_text_scale();
 // "[A]", in the grade's colour.
 void show_grade(engine::Label* label, int grade);
 
+// Makes a label on one line smaller where it would be wider than its place.
+void fit_to_width(engine::Label* label, float scale, float max_width);
+
+// Wrapped small print in a place of fixed size. A text that would need more lines than there are is set smaller.
+class Description {
+public:
+    struct Room {
+        void (*style)(engine::Label* label, float scale, float widening);
+        int lines;
+        float spare_width = 1;  // the place's width over that of the style's lines
+    };
+
+    Description() = default;
+    Description(engine::Label* label, Room room);
+    void set_text(const char* text) const;
+    engine::Label* label() const { return label_; }
+
+private:
+    engine::Label* label_ = nullptr;
+    Room room_{};
+    float full_scale_ = 1;
+};
+
 struct BubbleLook {
     engine::Vec2 at{};
     bool flip_x = false;

@@ -49,6 +49,11 @@ engine::Label* add_note(engine::Node* column, const char* text, float at_y) {
         {.at = {TEXT_X, at_y}, .anchor = ANCHOR_BOTTOM_LEFT, .scale = pad_text_scale(), .color = COLOR_CREAM});
 }
 
+Description add_description(engine::Node* column, float at_y, int lines) {
+    return {add_note(column, "", at_y),
+            {.style = reset_label_style_short_for_upgrade_pad, .lines = lines, .spare_width = 1.06f}};
+}
+
 PriceTag add_caption_and_price(IMGButton* button, int caption) {
     add_label(button, g_lang_txt[caption], {.at = {0, 5}, .scale = pad_text_scale()});
     return PriceTag::add(button);
@@ -104,21 +109,20 @@ UPGRAD_Pad::Column UPGRAD_Pad::add_column(int upgrade_button_type) {
     column.icon_holder->set_position(0, 70.5f);
     column.name = add_label(node, "", {.at = {0, 29.5}});
     column.grade = add_label(node, "", {.at = {0, 30.6}, .scale = 0.9f, .font = DIGITS_FONT});
-    column.instruction = add_note(node, "", -2);
+    column.instruction = add_description(node, -2, 3);
 
     engine::Node* notes = column.owned_notes = node->add_child(engine::Node::create());
     reset_label_style_one_line_KO(add_note(notes, g_lang_txt[TXT_ALREADY_UPGRADED], -2), pad_text_scale());
     column.attribute = add_note(notes, "", -17);
     column.attribute_grade = add_label(
         notes, "", {.at = {TEXT_X, -17}, .anchor = ANCHOR_BOTTOM_LEFT, .scale = pad_text_scale(), .font = DIGITS_FONT});
-    reset_label_style_short_for_upgrade_pad(add_note(notes, g_lang_txt[TXT_CLICK_TO_REFRESH_EXTRA_ATTR], -32),
-                                            pad_text_scale());
+    add_description(notes, -32, 1).set_text(g_lang_txt[TXT_CLICK_TO_REFRESH_EXTRA_ATTR]);
 
     column.refresh_button = add_imgbutton(node, BUTTON_UPGRADEPAD_REFRESH_ATTRIBUTE, "r_button_big.png", BUTTON_AT);
     column.refresh_price = add_caption_and_price(column.refresh_button, TXT_GET_OR_REFRESH);
 
     column.upgrade = CoveredButton::add(node, upgrade_button_type, "r_button_big.png", BUTTON_AT);
-    column.upgrade.cover->set_scale(0.7f);
+    column.upgrade.cover->set_scale(1.1f);
     column.upgrade_price = add_caption_and_price(column.upgrade.button, TXT_UPGRADE_CONFIRM);
 
     column.level_pointer = column.upgrade.button->add_child(GuidePointer::guidepointer_create(POINTERBOX2, ""));
@@ -156,7 +160,7 @@ void UPGRAD_Pad::reset_column(int A_or_B) {
     const bool exists = has_variant(A_or_B);
     const bool chosen = is_chosen(A_or_B);
     column.node->set_visible(exists);
-    column.instruction->set_visible(!chosen);
+    column.instruction.label()->set_visible(!chosen);
     column.owned_notes->set_visible(chosen);
     column.upgrade.button->set_visible(exists && !chosen);
     column.refresh_button->set_visible(chosen);
@@ -173,8 +177,7 @@ void UPGRAD_Pad::reset_column(int A_or_B) {
     show_grade(column.grade, get_rock_sub_type_ev(A_or_B, focus_rock));
     column.grade->set_x(column.name->bounding_box().right() + column.grade->width() / 2 -
                         (g_cur_lang == LANG_KO ? 3 : 1));
-    column.instruction->set_text(get_rock_sub_type_instruction(A_or_B, focus_rock));
-    reset_label_style_short_for_upgrade_pad(column.instruction, pad_text_scale());
+    column.instruction.set_text(get_rock_sub_type_instruction(A_or_B, focus_rock));
 
     reset_upgrade_price_txt(A_or_B);
     reset_refresh_price_txt(A_or_B);

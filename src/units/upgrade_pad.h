@@ -22,7 +22,7 @@ private:
         engine::Node* icon_holder = nullptr;
         engine::Label* name = nullptr;
         engine::Label* grade = nullptr;
-        engine::Label* instruction = nullptr;
+        Description instruction;
         CoveredButton upgrade;
         PriceTag upgrade_price;
         GuidePointer* level_pointer = nullptr;

@@ -9,11 +9,10 @@
 #include "menus/info_pad.h"
 #include "services/storage/save_files.h"
 #include "services/storage/stored_values.h"
-#include "shell/app/new_game.h"
 #include "shell/ui/img_button.h"
 #include "shell/ui/infobox.h"
 #include "support/expect.h"
-#include "support/game.h"
+#include "support/road.h"
 
 namespace camp {
 
@@ -32,10 +31,7 @@ inline void go_to(SceneId scene) {
 
 struct Camp {
     explicit Camp(int lang = LANG_EN) : game({.lang = lang, .data_dir = {}, .local_services = false}) {
-        EXPECT_TRUE(game.boot());
-        set_current_hero_type(R_TYPE_HERO1);
-        sc_first_start_new_game();
-        harness::settle();
+        EXPECT_TRUE(game.boot() && harness::start_new_game());
         set_purse(RICH, RICH);
         go_to(SC_THECARDSLOT);
     }

@@ -1,5 +1,7 @@
 #include "menus/card_actions.h"
 
+#include <random>
+
 #include "battle/rules/stats.h"
 #include "battle/rules/unit_prices.h"
 #include "campaign/regions.h"
@@ -7,6 +9,7 @@
 #include "support/battle.h"
 #include "units/equipment.h"
 #include "units/sub_types.h"
+#include "units/upgrade_pad.h"
 
 using namespace camp;
 using namespace harness;
@@ -68,6 +71,64 @@ TEST(CardActions, ChargeTheirPriceOnceAndOutliveARestart) {
     EXPECT_EQ(unit->eq_lv, 1);
     EXPECT_EQ(g_gem_num, RICH - 28 - 9 - 15 - 6);
     EXPECT_EQ(g_gold_num, RICH);
+}
+
+TEST(CardActions, CuresUpgradesAndDismissalsOutliveARestart) {
+    run_in_own_process([] {
+        Camp camp;
+        open_pad(enlist_wounded(R_TYPE_KNIGHT, 10));
+        press(BUTTON_INFOPAD_CHANGECARDSTAT);
+        open_pad(enlist(R_TYPE_ACHILLES));
+        press_and_confirm(BUTTON_INFOPAD_DELHERO, BUTTON_BOX_DELHERO);
+        open_pad(enlist(R_TYPE_PRIEST, 50));
+        press_and_confirm(BUTTON_INFOPAD_UPGRADEHERO, BUTTON_UPGRADEPAD_A);
+        press(BUTTON_INFOPAD_EXIT);
+        enlist_wounded(R_TYPE_SLIME, 20);
+        press_and_confirm(BUTTON_SCHERO_CUREALL, BUTTON_BOX_CUREALL);
+    });
+
+    Restarted later;
+    int gold = 0;
+    for (const int type : {R_TYPE_KNIGHT, R_TYPE_SLIME}) {
+        const Rock* cured = get_rock_by_type_from_slot(type);
+        ASSERT_NE(cured, nullptr);
+        EXPECT_EQ(cured->card_stat, CARD_STAT_INBATTLE);
+        gold += 3 * cured->level * (1 + cured->type_ev);
+    }
+    const Rock* priest = get_rock_by_type_from_slot(R_TYPE_PRIEST);
+    ASSERT_NE(priest, nullptr);
+    EXPECT_EQ(priest->sub_type, _get_rock_sub_type(VARIANT_A, priest));
+    EXPECT_EQ(RICH - g_gem_num, get_rock_sub_type_upgrade_price(VARIANT_A, priest));
+    EXPECT_EQ(RICH - g_gold_num, gold);
+    EXPECT_EQ(get_rock_by_type_from_slot(R_TYPE_ACHILLES), nullptr);
+    EXPECT_EQ(g_mf_num, 3000);
+}
+
+TEST(CardActions, NoRunOfTapsOnThePadsSpoilsTheSave) {
+    Camp camp;
+    for (const int type : {R_TYPE_SLIME, R_TYPE_ATHENA, R_TYPE_NINJA, R_TYPE_PHOENIX}) {
+        equip(enlist(type, 90), EQ_IRON_ARMOR, 7);
+        enlist_wounded(type, 97);
+    }
+    std::minstd_rand generator;
+    const auto any_of = [&generator](const auto& choices) { return choices[generator() % choices.size()]; };
+    for (int turn = 0; turn < 600; ++turn) {
+        if (sc_manager.cur_sc != SC_THECARDSLOT) go_to(SC_THECARDSLOT);
+        if (!g_card_infopad->is_running()) {
+            if (Rock* card = g_cardslot[generator() % 14]) open_pad(card);
+            continue;
+        }
+        engine::Node* front = g_upgrade_pad->is_running() ? static_cast<engine::Node*>(g_upgrade_pad) : g_card_infopad;
+        std::vector<IMGButton*> buttons = find_all<IMGButton>(get_top_infobox() ? get_top_infobox() : front);
+        std::erase_if(buttons, [](const IMGButton* button) {
+            return button->button_type == BLACKBLOCK || button->opacity() == 0;
+        });
+        tap(any_of(buttons));
+        settle();
+        run_for(0.1f);
+        ASSERT_TRUE(check_saved_attributes()) << "turn " << turn;
+    }
+    EXPECT_LT(g_gem_num, RICH - 500) << "the taps bought too little to prove anything";
 }
 
 TEST(CardActions, ChangeNothingWhenOneGemShortOrCancelled) {

@@ -23,7 +23,9 @@ TEST(CardSlotScene, TheRowsOfAFullRosterScrollTogetherAndKeepTheirPlaceThroughAR
     Camp camp;
     fill_roster();
     const engine::Vec2 start = card_at(2, 6);
-    for (int pull = 0; pull < 4; ++pull) drag(start, start - engine::Vec2{450, 0});
+    drag(start, start - engine::Vec2{200, 0});
+    EXPECT_EQ(g_tableView_card[0]->content_offset(), g_tableView_card[2]->content_offset()) << "while they coast";
+    for (int pull = 0; pull < 3; ++pull) drag(start, start - engine::Vec2{450, 0});
     run_for(2);
     SC_CARDSLOT::sc_card_update_later();
     step(2);

@@ -31,6 +31,15 @@ bool bar_explains(const char* icon, const std::string& fragment) {
     return shown;
 }
 
+// Whether the middle of every letter lies on the strip that holds the label.
+bool stays_on_strip(const engine::Label* label) {
+    for (int index = 0; index < label->glyph_count(); ++index) {
+        if (label->character(index) == U' ') continue;
+        if (!label->parent()->contains_world_point(centre_of(label->glyph(index)))) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 TEST(InfoPad, OffersTheActionsThatFitTheUnit) {
@@ -57,8 +66,13 @@ TEST(InfoPad, OffersTheActionsThatFitTheUnit) {
     EXPECT_THAT(offered_actions(), testing::IsEmpty());
 }
 
-TEST(InfoPad, ShowsEveryTypeVariantAndItem) {
+TEST(InfoPad, ShowsEveryTypeVariantAndItemWithinItsStrips) {
     Camp camp;
+    const auto is_strip = [](const engine::Node* node) {
+        const auto* sprite = dynamic_cast<const engine::Sprite*>(node);
+        return sprite && (sprite->frame() == engine::find_frame("txtbar1.png") ||
+                          sprite->frame() == engine::find_frame("txtbar2.png"));
+    };
     for (int type = 1; type <= R_TYPE_MAX; ++type) {
         Rock* unit = place(type, OWNER_COMPUTER, 1, 10);
         unit->eq_type = type % EQ_COUNT;
@@ -67,6 +81,9 @@ TEST(InfoPad, ShowsEveryTypeVariantAndItem) {
             unit->sub_type = variant;
             open_pad(unit);
             EXPECT_TRUE(shows_text(get_rock_final_name(unit))) << "type " << type;
+            for (const engine::Label* label : find_all<engine::Label>(g_card_infopad)) {
+                EXPECT_TRUE(!is_strip(label->parent()) || stays_on_strip(label)) << label->text();
+            }
         }
         unit->del();
     }

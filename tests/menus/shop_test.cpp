@@ -234,13 +234,27 @@ TEST(Shop, EquipmentRowsAreGreyedByTheUnitAndTheRoster) {
     EXPECT_EQ(shopeq[idx_2_shopeq_id(19)].param, EQ_HERO3_CUP);
 }
 
-TEST(Shop, GemsBuyGold) {
+TEST(Shop, ABuyButtonScrolledOutOfSightTakesNoTap) {
     Camp camp;
-    enter_shop(SHOP_STYLE_GEM);
-    set_purse(0, 39);
-    buy(g_tableView_gem, GEM_ROW_GOLD_EXCHANGE);
-    buy(g_tableView_gem, GEM_ROW_GOLD_EXCHANGE);
-    EXPECT_TRUE(dismiss_message(TXT_NOT_ENOUGH_GEMS));
+    enter_shop(SHOP_STYLE_ITEM);
+    const engine::Vec2 in_sight = centre_of(find_all<engine::MenuItem>(g_tableView_item->cell_at(SUMMON_B_ROW)).at(0));
+    const engine::Vec2 lift{0, g_tableView_item->bounding_box().top() + 2 - in_sight.y};
+    g_tableView_item->set_content_offset(g_tableView_item->content_offset() + lift);
+    tap(in_sight + lift);
+    EXPECT_EQ(g_gold_num, RICH);
+}
+
+TEST(Shop, GemsBuyGold) {
+    run_in_own_process([] {
+        Camp camp;
+        enter_shop(SHOP_STYLE_GEM);
+        set_purse(0, 39);
+        buy(g_tableView_gem, GEM_ROW_GOLD_EXCHANGE);
+        buy(g_tableView_gem, GEM_ROW_GOLD_EXCHANGE);
+        EXPECT_TRUE(dismiss_message(TXT_NOT_ENOUGH_GEMS));
+    });
+
+    Restarted later;
     EXPECT_EQ(g_gold_num, 23000);
     EXPECT_EQ(g_gem_num, 19);
 }

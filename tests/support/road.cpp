@@ -65,6 +65,7 @@ void shelter_leader() {
 }  // namespace
 
 bool open_leader_screen() {
+    press_if_shown(BUTTON_BOX_EXIT);  // the notice that the servers do not answer
     if (sc_manager.cur_sc == SC_FIRST) tap_sprite(g_lang_txt[TXT_START_BUTTON_FRAME]);
     run_for(0.2f);
     press_if_shown(BUTTON_BOX_GETDAILYGEM);

@@ -21,7 +21,7 @@ void open_upgrade_pad() {
 
 TEST(UpgradePad, AVariantNeedsItsLevelAndItsPrice) {
     Camp camp;
-    Rock* unit = enlist(R_TYPE_SOLDIER);
+    Rock* unit = enlist(R_TYPE_SLIME);
     ASSERT_TRUE(get_rock_sub_type_upgrade_cost_gem_or_gold(VARIANT_A, unit));
     open_pad(unit);
     open_upgrade_pad();

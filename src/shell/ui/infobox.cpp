@@ -113,6 +113,7 @@ engine::Label* InfoBox::add_waiting_line(const std::string& text, float at_y) {
 
 void InfoBox::infobox_init_justshow(const char* text, engine::Color color) {
     if (add_text_strip(text)) index_txt->set_color(color);
+    if (color == engine::BLACK) index_bg->set_frame("txtboxindex_pale.png");
     add_main_button(BUTTON_BOX_EXIT, g_lang_txt[TXT_CONTINUE]);
 }
 

@@ -23,10 +23,11 @@ struct Glyph {
 
 enum class Breaks { Anywhere, BetweenWords };
 
-// Several English texts have no blank after a comma.
+// Several English texts have no blank after a comma, and a sum such as "5(basic)+2(equip)[max 9]" has none at all.
 bool starts_word(const engine::Label& label, int index) {
     const char32_t before = label.character(index - 1);
     const char32_t own = label.character(index);
+    if (before == U')' && (own == U'+' || own == U'-' || own == U'[')) return true;
     return own != U' ' && (before == U' ' || ((before == U',' || before == U'.') && own >= U'A'));
 }
 
@@ -94,8 +95,9 @@ float korean_advance(float left, float right, float scale) {
     return (left + right) / 2;
 }
 
-void apply_style(engine::Label* label, float scale, const LangChoice<float>& max_widths, float extra_gap = 0) {
-    const float max_width = by_lang(max_widths);
+void apply_style(engine::Label* label, float scale, const LangChoice<float>& max_widths, float widening = 1,
+                 float extra_gap = 0) {
+    const float max_width = by_lang(max_widths) * widening;
     if (g_cur_lang == LANG_JP) {
         reset_label_style2_JP(label, max_width, scale, extra_gap);
     } else if (g_cur_lang == LANG_KO) {
@@ -139,21 +141,21 @@ void reset_label_style2_KO(engine::Label* label, float max_width, float scale, f
     reset_label_style2_KO_with_min_width(label, max_width, scale, extra_gap, KOREAN_MIN_ADVANCE);
 }
 
-void reset_label_style(engine::Label* label, float scale) {
-    apply_style(label, scale, {.en = 240, .ch = 280, .jp = 280, .ko = 280});
+void reset_label_style(engine::Label* label, float scale, float widening) {
+    apply_style(label, scale, {.en = 240, .ch = 280, .jp = 280, .ko = 280}, widening);
 }
 
 void reset_label_style_short(engine::Label* label, float scale) {
     apply_style(label, scale, {.en = 156, .ch = 180, .jp = 180, .ko = 180});
 }
 
-void reset_label_style_short_for_upgrade_pad(engine::Label* label, float scale) {
-    apply_style(label, scale, {.en = 150, .ch = 170, .jp = 170, .ko = 170},
+void reset_label_style_short_for_upgrade_pad(engine::Label* label, float scale, float widening) {
+    apply_style(label, scale, {.en = 150, .ch = 170, .jp = 170, .ko = 170}, widening,
                 by_lang<float>({.en = 6, .ch = 9, .jp = 9, .ko = 6}));
 }
 
-void reset_label_style_short_eq_instruction(engine::Label* label, float scale) {
-    apply_style(label, scale, {.en = 156, .ch = 180, .jp = 200, .ko = 200});
+void reset_label_style_short_eq_instruction(engine::Label* label, float scale, float widening) {
+    apply_style(label, scale, {.en = 156, .ch = 180, .jp = 200, .ko = 200}, widening);
 }
 
 void reset_label_style_long(engine::Label* label, float scale) {

@@ -8,11 +8,11 @@ namespace engine {
 class Label;
 }
 
-// The styles: the current language's rule at a fixed line width.
-void reset_label_style(engine::Label* label, float scale);
+// The styles: the current language's rule at a fixed line width, which some can widen by a factor.
+void reset_label_style(engine::Label* label, float scale, float widening = 1);
 void reset_label_style_short(engine::Label* label, float scale);
-void reset_label_style_short_for_upgrade_pad(engine::Label* label, float scale);
-void reset_label_style_short_eq_instruction(engine::Label* label, float scale);
+void reset_label_style_short_for_upgrade_pad(engine::Label* label, float scale, float widening = 1);
+void reset_label_style_short_eq_instruction(engine::Label* label, float scale, float widening = 1);
 void reset_label_style_long(engine::Label* label, float scale);
 void reset_label_style_long_for_cloudsave_pad(engine::Label* label, float scale);
 

@@ -27,6 +27,8 @@ protected:
         return label;
     }
 
+    static void standard_style(engine::Label* label, float scale) { reset_label_style(label, scale); }
+
     std::vector<float> advances(const char* text, void (*style)(engine::Label*, float), float scale = 1) {
         engine::Label* label = label_of(text);
         style(label, scale);
@@ -59,7 +61,7 @@ TEST_F(LabelLayout, EachLanguageSpacesByItsOwnRule) {
     };
     for (const Case& c : cases) {
         g_cur_lang = c.lang;
-        EXPECT_THAT(advances(c.text, reset_label_style, c.scale), Pointwise(FloatNear(0.001), c.expected)) << c.text;
+        EXPECT_THAT(advances(c.text, standard_style, c.scale), Pointwise(FloatNear(0.001), c.expected)) << c.text;
     }
 }
 
@@ -80,7 +82,7 @@ TEST_F(LabelLayout, OneLineStylesKeepToTheirLanguage) {
 }
 
 TEST_F(LabelLayout, NothingPastTheTextIsTouched) {
-    for (g_cur_lang = 0; g_cur_lang < LANG_COUNT; ++g_cur_lang) EXPECT_TRUE(advances("", reset_label_style).empty());
+    for (g_cur_lang = 0; g_cur_lang < LANG_COUNT; ++g_cur_lang) EXPECT_TRUE(advances("", standard_style).empty());
 
     g_cur_lang = LANG_EN;
     engine::Label* label = label_of("aaaaaaaa");
