@@ -34,15 +34,15 @@ constexpr float WALK_SECONDS = 0.45f;
 constexpr float FADE_IN_SECONDS = 0.35f;
 
 int current_state = G_STAT_GAMESTOP;
-float seconds_in_state = 0;
+
+// The seconds spent in each timed state since it was last entered.
+float rock_attacking_cost = 0;
+float queue_go_cost = 0;
+float ai_rock_moving_cost = 0;
+float rock_alpha_cost = 0;
 
 bool is_state(int state) { return state >= 0 && state < G_STAT_COUNT; }
 bool is_signal(int signal) { return signal == SIGNAL_MAINMENU || signal == SIGNAL_RESTART; }
-
-void enable_buttons(bool round_buttons, bool menu_button) {
-    set_button_group1(round_buttons);
-    set_button_group2(menu_button);
-}
 
 void set_drag_lesson_buttons(int src_stat) {
     if (src_stat != G_STAT_DRAGGING) {
@@ -80,11 +80,19 @@ void set_player_turn_buttons(int src_stat) {
     } else {
         set_button_group1(true);
     }
-    set_button_group2(true);
+}
+
+// While the units have the field, only the menu stays within reach.
+void set_buttons(int src_stat, int dst_stat) {
+    if (dst_stat == G_STAT_QUEUEING) {
+        set_player_turn_buttons(src_stat);
+    } else {
+        set_button_group1(false);
+    }
+    set_button_group2(dst_stat != G_STAT_GAMESTOP && dst_stat != G_STAT_DRAGGING);
 }
 
 void begin_player_turn(int src_stat) {
-    set_player_turn_buttons(src_stat);
     if (deal_with_signal() != SIGNAL_NONE) {
         g_stat_go(G_STAT_QUEUEING, G_STAT_GAMESTOP, "g_stat_go queueing->gamestop");
         return;
@@ -101,6 +109,7 @@ void begin_advance() {
         g_stat_go(G_STAT_QUEUE_GO, G_STAT_QUEUE_BLOCK, "g_stat_go,the queue can't forward, queue go-> ai select rock");
         return;
     }
+    queue_go_cost = 0;
     cam_move();
     queue_go_forward();
     play_effect(SOUND_WALK);
@@ -130,25 +139,23 @@ void begin_next_action() {
 }
 
 void begin_walk(Rock* rock) {
+    ai_rock_moving_cost = 0;
     if (rock && mov_by_policy(rock)) return;
     g_stat_go(G_STAT_AI_ROCK_MOVING, G_STAT_AI_SELECT_ROCK, "g_stat_go, ai_rock_moving->ai select rock");
 }
 
 void enter_state(int src_stat, int dst_stat, Rock* rock) {
     current_state = dst_stat;
-    seconds_in_state = 0;
+    set_buttons(src_stat, dst_stat);
     switch (dst_stat) {
-        case G_STAT_GAMESTOP:
-        case G_STAT_DRAGGING: return enable_buttons(false, false);
-        case G_STAT_QUEUEING: return begin_player_turn(src_stat);
-        case G_STAT_QUEUE_BLOCK: return;
+        case G_STAT_QUEUEING: begin_player_turn(src_stat); break;
+        case G_STAT_ROCK_ATTACKING: rock_attacking_cost = 0; break;
+        case G_STAT_QUEUE_GO: begin_advance(); break;
+        case G_STAT_AI_SELECT_ROCK: begin_next_action(); break;
+        case G_STAT_AI_ROCK_MOVING: begin_walk(rock); break;
+        case G_STAT_ALPHY: rock_alpha_cost = 0; break;
         default: break;
     }
-    // The units have the field: only the menu stays within reach.
-    enable_buttons(false, true);
-    if (dst_stat == G_STAT_QUEUE_GO) begin_advance();
-    if (dst_stat == G_STAT_AI_SELECT_ROCK) begin_next_action();
-    if (dst_stat == G_STAT_AI_ROCK_MOVING) begin_walk(rock);
 }
 
 void finish_action(const char* note) {
@@ -189,13 +196,13 @@ bool g_stat_go(int src_stat, int dst_stat, const char* note, Rock* rock) {
 }
 
 void g_stat_update(float dt) {
-    seconds_in_state += dt;
     switch (current_state) {
         case G_STAT_QUEUEING:
             if (!is_ground_at(e_a_data.cam_offset)) correct_map_positon();
             break;
         case G_STAT_ROCK_ATTACKING:
-            if (seconds_in_state < ATTACK_SECONDS || uforoot) break;
+            rock_attacking_cost += dt;
+            if (rock_attacking_cost < ATTACK_SECONDS || uforoot) break;
             if (check_rocks_stat(ROCK_STAT_ATTACK) != 0) {
                 engine::log("Warning check_rocks_stat(ATTACK) != 0\n");
                 break;
@@ -203,19 +210,23 @@ void g_stat_update(float dt) {
             finish_action("g_stat_update, rock_attacking->ai select rock");
             break;
         case G_STAT_QUEUE_GO:
-            if (seconds_in_state <= ADVANCE_SECONDS) break;
+            queue_go_cost += dt;
+            if (queue_go_cost <= ADVANCE_SECONDS) break;
             shift_computer_rocks_left();
             finish_action("g_stat_update, queue go-> ai select rock");
             break;
         case G_STAT_AI_ROCK_MOVING:
-            if (seconds_in_state >= WALK_SECONDS) finish_action("g_stat_update, ai_rock_moving->ai select rock");
+            ai_rock_moving_cost += dt;
+            if (ai_rock_moving_cost < WALK_SECONDS) break;
+            finish_action("g_stat_update, ai_rock_moving->ai select rock");
             break;
         case G_STAT_QUEUE_BLOCK:
             g_stat_go(G_STAT_QUEUE_BLOCK, G_STAT_AI_SELECT_ROCK,
                       "g_stat_update,the queue can't forward, queue block-> ai select rock");
             break;
         case G_STAT_ALPHY:
-            if (seconds_in_state < FADE_IN_SECONDS) break;
+            rock_alpha_cost += dt;
+            if (rock_alpha_cost < FADE_IN_SECONDS) break;
             g_stat_go(G_STAT_ALPHY, G_STAT_QUEUEING, "g_stat_update,rock alpha finish, rock alpha-> queueing");
             break;
         default: break;

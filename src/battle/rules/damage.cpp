@@ -173,7 +173,7 @@ void Ufo::do_effect(float dt) {
         done_effect_callback();
         assist_attack();
     }
-    if (const int sound = get_effect2_filename(type); sound != SOUND_NONE && play_sound) play_effect(sound);
+    play(get_effect2_filename(type));
 }
 
 void Ufo::hit(Rock* attacker, Rock* target) {

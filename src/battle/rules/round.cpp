@@ -21,7 +21,6 @@
 #include "campaign/event_runtime.h"
 #include "campaign/regions.h"
 #include "engine/log.h"
-#include "menus/card_actions.h"
 #include "services/storage/stored_values.h"
 #include "shell/ui/lang.h"
 #include "shell/ui/sound.h"
@@ -157,7 +156,7 @@ bool region_tower_reach_max_turn_check() {
 
 Outcome win_lost_check() {
     if (if_lost_check()) {
-        revive_hero();
+        show_revive_offer();
         return OUTCOME_LOST;
     }
     // While this round's spawns fade in, the requests to stop are refused; the box covers the battle all the same.

@@ -75,7 +75,7 @@ int count_def_rate(const Rock* rock) {
     if (!rock || rock->def < 0) return 0;
     int def =
         rock->def + get_sp_def(rock) + get_extra_def(rock) + variant_def(rock) + aura_bonus(rock, R_TYPE_HERO1, 5);
-    if (const int cut = get_buffs_reduce_def_rate(rock); cut > 0) def -= def * cut / 100;
+    if (const int cut = get_buffs_reduce_def_rate(rock); cut > 0) def -= percent_of(def, cut);
     return std::clamp(def, 0, MAX_DEF_RATE);
 }
 
@@ -98,7 +98,7 @@ int count_speed(const Rock* rock) {
                       get_extra_speed(rock) + variant_bonus(rock->sub_type).speed + aura_bonus(rock, R_TYPE_HERO4, 12) +
                       aura_bonus(rock, R_TYPE_HERO5, 20);
     if (speed < 0) return 0;
-    return std::max(speed + speed * get_buffs_change_speed_rate(rock) / 100, 0);
+    return std::max(speed + percent_of(speed, get_buffs_change_speed_rate(rock)), 0);
 }
 
 int count_lucky_rate(const Rock* rock) {
@@ -119,7 +119,7 @@ int count_critical(const Rock* owner, const Rock* target, int amount) {
     const int bonus = percent_of(amount, get_extra_crit_harm(owner)) + percent_of(amount, eq_crit_harm(owner)) +
                       percent_of(amount, variant_bonus(owner->sub_type).crit_harm);
     int result = critical_amount(owner, amount, bonus);
-    if (target->sub_type == SUB_TYPE_DRAGON_A) result = result * 3 / 5;
+    if (target->sub_type == SUB_TYPE_DRAGON_A) result = percent_of(result, 60);
     if (target->eq_type == EQ_THREE_FORCE) result = percent_of(result, 65);
     return result;
 }
@@ -139,7 +139,7 @@ int arm_harm_reduce_count(const Rock* target, int attack_type, int amount) {
     const bool magic_hit = attack_type == ATTACK_TYPE_MAGIC;
     if (!magic_armour && target->army_type != ARMY_TYPE_PHY) return amount;
     if (!magic_hit && attack_type != ATTACK_TYPE_PHY) return amount;
-    return magic_armour == magic_hit ? amount * 9 / 10 : amount * 11 / 10;
+    return percent_of(amount, magic_armour == magic_hit ? 90 : 110);
 }
 
 int get_inspire(const Rock* rock) {

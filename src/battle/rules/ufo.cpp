@@ -75,30 +75,39 @@ Ufo* Ufo::launch(int type, float start_x, float start_y, int ownerid, int dst_co
                  bool play_sound, float movtime) {
     Ufo* ufo = new Ufo;
     ufo->type = type;
-    ufo->attack_type = attack_type_of(type);
     ufo->power = power;
     ufo->ownerid = ownerid;
     ufo->owner = owner;
-    ufo->dst_side = ufo->attack_type == ATTACK_TYPE_PRAY ? owner : opponent_of(owner);
     ufo->dst_col = dst_col;
     ufo->dst_row = dst_row;
     ufo->start_x = start_x;
     ufo->start_y = start_y;
-    ufo->movtime = movtime > 0 ? movtime : flight_seconds_of(type);
+    ufo->movtime = movtime;
     ufo->play_sound = play_sound;
-    if (!is_ufo_type(type)) {
-        engine::log("Ufo error:unknow type %d\n", type);
-        ufo->effect_done = true;  // The next update drops it.
-        return ufo;
-    }
-    if (!is_fakeufo(ufo)) ufo->look = UfoLook::show(*ufo);
-    if (const int sound = get_effect1_filename(type); sound != SOUND_NONE && play_sound) play_effect(sound);
+    ufo->init_ufo();
     return ufo;
 }
 
 Ufo* Ufo::launch(int type, const Rock* attacker, int dst_col, int dst_row, int power, bool play_sound, float movtime) {
     return launch(type, attacker->pos_x, attacker->pos_y, attacker->id, dst_col, dst_row, power, attacker->owner,
                   play_sound, movtime);
+}
+
+void Ufo::init_ufo() {
+    if (!is_ufo_type(type)) {
+        engine::log("Ufo error:unknow type %d\n", type);
+        effect_done = true;  // The next update drops it.
+        return;
+    }
+    attack_type = attack_type_of(type);
+    dst_side = attack_type == ATTACK_TYPE_PRAY ? owner : opponent_of(owner);
+    if (movtime <= 0) movtime = flight_seconds_of(type);
+    if (!is_fakeufo(this)) look = UfoLook::show(*this);
+    play(get_effect1_filename(type));
+}
+
+void Ufo::play(int sound) const {
+    if (play_sound && sound != SOUND_NONE) play_effect(sound);
 }
 
 bool is_fakeufo(const Ufo* ufo) { return ufo->type >= UFO_FAKE_PHY && ufo->type < UFO_TYPE_COUNT; }

@@ -121,6 +121,9 @@ public:
 
 private:
     Ufo();
+    // Fills in what follows from the kind, and sets off.
+    void init_ufo();
+    void play(int sound) const;
 
     void hit(Rock* attacker, Rock* target);
     void settle_damage(Rock* attacker, Rock* target, int amount);

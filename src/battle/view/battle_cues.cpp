@@ -3,6 +3,7 @@
 #include "battle/view/battle_layer.h"
 #include "battle/view/float_labels.h"
 #include "battle/view/static_labels.h"
+#include "menus/card_actions.h"
 #include "menus/info_pad.h"
 #include "shell/ui/pointers.h"
 
@@ -44,6 +45,7 @@ void show_drag_lesson_done() {
 }
 
 void show_act_result(const char* title) { g_sc_battle->actresult_box_show(title); }
+void show_revive_offer() { revive_hero(); }
 void show_game_over() { g_sc_battle->actgameover_box_show(); }
 
 void set_focus_marker_visible(bool visible) { g_mask_visible = visible; }

@@ -15,6 +15,7 @@ void show_wounded_hint();
 // The tutorial's drag has been made: its pointer gives way to the one at GO.
 void show_drag_lesson_done();
 void show_act_result(const char* title);
+void show_revive_offer();
 void show_game_over();
 
 void set_focus_marker_visible(bool visible);

@@ -23,10 +23,16 @@ struct PooledBuff {
 
 std::array<std::array<PooledBuff, POOLED_PER_KIND>, BUFF_TYPE_COUNT> bufs_pool;
 
-void grow(engine::Node& icon, float from_scale, float to_scale, float seconds) {
+// Made once: buffs are given in the middle of a hit.
+const engine::Action rsv_scale = act::scale_to(0.5f, 0.57f);
+const engine::Action rsv_scale_boss = act::scale_to(0.5f, 1);
+const engine::Action rsv_scale_godarea = act::scale_to(0.8f, 1);
+const engine::Action rsv_rotate_forever = act::forever(act::rotate_by(10, 360));
+
+void grow(engine::Node& icon, float from_scale, const engine::Action& growth) {
     icon.stop_all_actions();
     icon.set_scale(from_scale);
-    icon.run_action(act::scale_to(seconds, to_scale));
+    icon.run_action(growth);
 }
 
 const char* fault_in_freeing(const Buff_Sprite* sprite, bool has_parent) {
@@ -59,14 +65,14 @@ Buff_Sprite::Buff_Sprite(int kind)
 
 void Buff_Sprite::buffsprite_run_action() {
     if (buff_type == BUFF_TYPE_GODAREA) {
-        grow(*b_sprite, 0.2f, 1, 0.8f);
-        b_sprite->run_action(act::forever(act::rotate_by(10, 360)));
+        grow(*b_sprite, 0.2f, rsv_scale_godarea);
+        b_sprite->run_action(rsv_rotate_forever);
     } else {
-        grow(*b_sprite, 0.1f, 0.57f, 0.5f);
+        grow(*b_sprite, 0.1f, rsv_scale);
     }
 }
 
-void Buff_Sprite::set_sprite_boss_action() { grow(*b_sprite, 0.2f, 1, 0.5f); }
+void Buff_Sprite::set_sprite_boss_action() { grow(*b_sprite, 0.2f, rsv_scale_boss); }
 
 void Buff_Sprite::stop_icon() { b_sprite->stop_all_actions(); }
 

@@ -39,34 +39,39 @@ std::unique_ptr<UfoLook> UfoLook::show(const Ufo& ufo) {
 }
 
 UfoLook::UfoLook(const Ufo& ufo, ParticleUnion& effect)
-    : kind_(ufo.type), effect_(effect), carrier_(engine::make_ref<engine::Node>()) {
+    : kind(ufo.type), particle_union(effect), carrier(engine::make_ref<engine::Node>()) {
     const engine::Vec2 from{ufo.start_x, ufo.start_y};
     const engine::Vec2 to{block2pos_x(ufo.dst_col), block2pos_y(ufo.dst_row)};
-    if (carries_particles(kind_)) effect.particle->set_position_type(engine::ParticleSystem::PositionType::Relative);
-    effect.particle->set_position(0, 0);
-    carrier_->add_child(effect.particle);
-    carrier_->set_position(from);
-    carrier_->run_action(engine::act::move_to(ufo.movtime, to - engine::Vec2{1, 1}));
-    if (engine::Sprite* arrow = effect.pic) {
+    reset_ufo();
+    carrier->add_child(effect.particle);
+    carrier->set_position(from);
+    carrier->run_action(engine::act::move_to(ufo.movtime, to - engine::Vec2{1, 1}));
+    if (engine::Sprite* arrow_sprite = effect.pic) {
         // The arrow falls back on the way, so that its head and not its middle ends in the target.
-        arrow->set_position(0, 0);
-        carrier_->add_child(arrow);
-        arrow->run_action(engine::act::move_to(ufo.movtime, {10 - arrow->width() / 2, 0}));
+        arrow_sprite->set_position(0, 0);
+        carrier->add_child(arrow_sprite);
+        arrow_sprite->run_action(engine::act::move_to(ufo.movtime, {10 - arrow_sprite->width() / 2, 0}));
         rotate_ufo(from, to);
     }
-    stage_ufo->add_child(carrier_);
+    stage_ufo->add_child(carrier);
 }
 
 UfoLook::~UfoLook() {
-    carrier_->remove_all_children();
-    carrier_->remove_from_parent();
-    free_pu(&effect_, kind_);
+    carrier->remove_all_children();
+    carrier->remove_from_parent();
+    free_pu(&particle_union, kind);
 }
 
-bool UfoLook::has_faded() const { return effect_.particle->parent() == nullptr; }
+bool UfoLook::has_faded() const { return particle_union.particle->parent() == nullptr; }
+
+void UfoLook::reset_ufo() {
+    engine::ParticleSystem& particle = *particle_union.particle;
+    particle.set_position(0, 0);
+    if (carries_particles(kind)) particle.set_position_type(engine::ParticleSystem::PositionType::Relative);
+}
 
 void UfoLook::rotate_ufo(engine::Vec2 from, engine::Vec2 to) {
     const float clockwise = std::atan2(from.y - to.y, to.x - from.x) * 180 / std::numbers::pi_v<float>;
-    carrier_->set_rotation(clockwise);
-    effect_.particle->set_rotation(-clockwise);
+    carrier->set_rotation(clockwise);
+    particle_union.particle->set_rotation(-clockwise);
 }

@@ -22,9 +22,10 @@ public:
     bool has_faded() const;
 
 private:
+    void reset_ufo();
     void rotate_ufo(engine::Vec2 from, engine::Vec2 to);
 
-    int kind_;
-    ParticleUnion& effect_;
-    engine::Ref<engine::Node> carrier_;
+    int kind;
+    ParticleUnion& particle_union;
+    engine::Ref<engine::Node> carrier;
 };

@@ -23,7 +23,7 @@ void take_unit_off_stage(Rock& rock) {
 
 void fade_unit_in(Rock& rock) {
     rock.set_opacity(20);
-    rock.run_action(act::fade_in(0.3f));
+    rock.run_action(act::fade_to(0.3f, 255));
 }
 
 void make_unit_opaque(Rock& rock) { rock.set_opacity(255); }

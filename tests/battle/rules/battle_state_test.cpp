@@ -4,10 +4,12 @@
 #include "battle/rules/round.h"
 #include "battle/rules/turns.h"
 #include "battle/rules/unit_kinds.h"
+#include "battle/view/battle_layer.h"
 #include "campaign/backgrounds.h"
 #include "campaign/regions.h"
 #include "services/storage/stored_values.h"
 #include "shell/app/scene_manager.h"
+#include "support/road.h"
 #include "units/equipment.h"
 #include "units/extra_attributes.h"
 
@@ -99,6 +101,22 @@ TEST_F(BattleFlow, ALossOutranksAWin) {
     EXPECT_EQ(win_lost_check(), OUTCOME_WON);
     EXPECT_EQ(get_stat(), G_STAT_GAMESTOP);
     EXPECT_TRUE(harness::shows_text("1-2 Done"));
+}
+
+TEST_F(BattleFlow, AWinWhileSpawnsFadeInStillLeadsToTheNextAct) {
+    player(R_TYPE_HERO1, 2, 4);
+    e_a_data.not_won = 0;
+    g_stat_go(G_STAT_QUEUEING, G_STAT_ALPHY, "spawns");
+    EXPECT_EQ(win_lost_check(), OUTCOME_WON);
+    ASSERT_TRUE(reaches(G_STAT_QUEUEING));
+    EXPECT_TRUE(harness::shows_text("1-2 Done"));
+
+    g_sc_battle->actresult_box_button_yes_clicked();
+    harness::settle();
+    ASSERT_TRUE(harness::enter_act(g_reachable_act));
+    EXPECT_EQ(get_stat(), G_STAT_QUEUEING);
+    ASSERT_TRUE(harness::play_round());
+    EXPECT_EQ(e_a_data.turn_num, 1);
 }
 
 TEST_F(BattleFlow, TheTowerAllowsAHundredRounds) {

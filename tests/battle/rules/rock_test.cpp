@@ -69,6 +69,20 @@ TEST_F(Unit, APlayerUnitWhoseBlockIsTakenStandsNearbyOrGoesToCamp) {
     EXPECT_ERROR("fail to add rock");
 }
 
+TEST_F(Unit, OneThatAppearsInViewFadesInFromAFaintStart) {
+    const auto spawn_at = [](int col) {
+        return Rock::spawn(R_TYPE_SLIME, 1, MOV_POLICY_NONE, 0, col, CARD_STAT_INBATTLE);
+    };
+    const Rock* in_view = spawn_at(GRID_COLS - 2);
+    EXPECT_EQ(spawn_at(GRID_COLS - 1)->opacity(), 255);
+    int faintest = 255;
+    EXPECT_TRUE(harness::run_until([&] {
+        faintest = std::min(faintest, in_view->opacity());
+        return in_view->opacity() == 255;
+    }));
+    EXPECT_EQ(faintest, 20);
+}
+
 TEST_F(Unit, OneWithoutAnyPlaceIsNotMade) {
     EXPECT_EQ(Rock::spawn(R_TYPE_MAX + 1, 1, MOV_POLICY_NONE, 0, 9, CARD_STAT_INBATTLE), nullptr);
     EXPECT_EQ(Rock::restore({}), nullptr);
