@@ -1,20 +1,15 @@
-#include <benchmark/benchmark.h>
-
-#include "engine/canvas.h"
 #include "engine/label.h"
 #include "engine/particles.h"
+#include "measure.h"
 #include "support/driver.h"
-#include "support/sandbox.h"
 
 using namespace engine;
 
 namespace {
 
 // The update and the draw list of 200 turning sprites, 400 glyphs and 1,500 live particles. The budget is 0.3 ms.
-void busy_frame(benchmark::State& state) {
-    const harness::Sandbox sandbox;
-    const Ref<Scene> previous = director().running_scene();
-    if (!previous) director().set_frame_size({693, 320});
+Figures busy_frame() {
+    director().set_frame_size({693, 320});
     Scene* scene = Scene::create();
 
     static const Frame tile{&white_texture(), {20, 20}, {0, 0}, {1, 1}};
@@ -37,16 +32,11 @@ void busy_frame(benchmark::State& state) {
     director().run_scene(scene);
     harness::run_for(1);
 
-    Canvas canvas;
-    for ([[maybe_unused]] auto frame : state) {
-        harness::step();
-        director().draw(canvas);
-    }
-    state.counters["quads"] = static_cast<double>(canvas.indices().size()) / 6;
-    state.counters["draw_calls"] = static_cast<double>(canvas.batches().size());
-    director().run_scene(previous);
+    FrameMeter meter;
+    for (int frame = 0; frame < 3000; ++frame) meter.run_frame();
+    return meter.figures();
 }
 
 }  // namespace
 
-BENCHMARK(busy_frame)->Unit(benchmark::kMillisecond);
+SCENARIO(busy_frame);

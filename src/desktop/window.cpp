@@ -27,6 +27,8 @@ public:
     MainLoop(engine::Application& app, engine::Display& display) : app_(app), display_(display) {}
 
     void run() {
+        show();
+        engine::log("The first picture is up");
         while (!director().has_ended()) {
             SDL_Event event;
             while (SDL_PollEvent(&event)) handle(event);

@@ -53,7 +53,7 @@ engine::Vec2 centre_of(const engine::Node* node) {
     return node->parent() ? node->parent()->to_world(centre) : centre;
 }
 
-bool screenshot(const std::string& name) {
+engine::Display* draw_frame() {
     // Never closed: the graphics driver does not survive being shut down among the globals.
     static engine::Display* const display = [] {
         std::string error;
@@ -61,14 +61,19 @@ bool screenshot(const std::string& name) {
         if (!opened) engine::log("Error, no offscreen display: %s", error.c_str());
         return opened.release();
     }();
-    if (!display) return false;
+    if (!display) return nullptr;
 
     engine::Canvas canvas;
     director().draw(canvas);
     display->draw(canvas);
+    return display;
+}
+
+bool screenshot(const std::string& name) {
+    engine::Display* display = draw_frame();
     const std::filesystem::path file = KELVARION_BUILD_DIR "/screenshots/" + name + ".png";
     std::filesystem::create_directories(file.parent_path());
-    return display->save_png(file);
+    return display && display->save_png(file);
 }
 
 engine::Node* find_sprite(std::string_view frame_name) {

@@ -8,6 +8,10 @@
 
 #include "engine/director.h"
 
+namespace engine {
+class Display;
+}
+
 namespace harness {
 
 inline constexpr float FRAME_TIME = 1.0f / 60;
@@ -25,7 +29,9 @@ void press_back();
 
 engine::Vec2 centre_of(const engine::Node* node);
 
-// Draws the frame to build/screenshots/NAME.png. Costs a good part of a second the first time.
+// Draws the frame on an offscreen display, which costs a good part of a second the first time. Null without one.
+engine::Display* draw_frame();
+// Draws it to build/screenshots/NAME.png.
 bool screenshot(const std::string& name);
 
 // The visible nodes of that class, in drawing order.
