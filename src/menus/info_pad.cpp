@@ -34,6 +34,8 @@ namespace {
 namespace act = engine::act;
 
 constexpr float LONG_PRESS_SECONDS = 0.6f;
+// A boss is drawn smaller, or it would cover its own name.
+constexpr float PORTRAIT_HEIGHT = 66;
 // The battlefield shows through the pad.
 constexpr int OPACITY_IN_BATTLE = 190;
 // The recruit button draws attention to itself in the acts before this one.
@@ -160,7 +162,9 @@ void R_InfoPad::reset_element_position() {
 void R_InfoPad::reset_heading() {
     const Rock* unit = focus_rock;
     portrait_->remove_all_children();
-    add_unit_picture(portrait_, get_rock_animation_file_consider_sub_type(unit));
+    if (engine::Sprite* picture = add_unit_picture(portrait_, get_rock_animation_file_consider_sub_type(unit))) {
+        picture->set_scale(std::min(1.0f, PORTRAIT_HEIGHT / picture->height()));
+    }
 
     level_->set_text(lang_is_chinese() ? format_text("%s.%d", g_lang_txt[TXT_LV], unit->level)
                                        : format_text("LEVEL.%d", unit->level));
