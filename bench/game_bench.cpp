@@ -15,6 +15,7 @@ using namespace harness;
 namespace {
 
 constexpr int BATTLE_FRAMES = 10000;
+constexpr int UNDYING = 1000000;
 
 void must(bool done, const char* what) {
     if (!done) engine::log("Error, could not %s", what);
@@ -28,7 +29,7 @@ void fill_field() {
     for (int i = 0; i < 24 + 30; ++i) {
         const int type = i == 0 ? R_TYPE_HERO2 : TYPES[i % TYPES.size()];
         Rock* rock = place(type, i < 24 ? OWNER_PLAYER : OWNER_COMPUTER, i % GRID_ROWS, 3 + i / GRID_ROWS);
-        rock->str = rock->life = 1000000;
+        rock->str = rock->life = UNDYING;
     }
 }
 
@@ -88,7 +89,10 @@ Figures loader() {
 
 void play_and_leave(int act, bool drawn) {
     must(enter_act(act), "enter an act");
-    for (int round = 0; round < 3; ++round) play_round();
+    for (int round = 0; round < 3; ++round) {
+        get_hero()->life = UNDYING;
+        play_round();
+    }
     if (drawn) draw_frame()->present();
     must(force_win(), "win");
     press(BUTTON_PASSRESULT_YES);

@@ -70,7 +70,7 @@ std::unique_ptr<Display> Display::open(const char* title, Size pixels, Mode mode
     display->frame_size_ = pixels;
     const int width = static_cast<int>(pixels.width);
     const int height = static_cast<int>(pixels.height);
-    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (mode == Mode::Fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     display->window_.reset(
         SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags));

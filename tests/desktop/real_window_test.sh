@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Installs the game, starts it in a real window and clicks from the first start into the first battle.
+# Usage: xvfb-run -a -s '-screen 0 1386x640x24' real_window_test.sh BUILD_DIR
+set -euo pipefail
+
+sandbox=$(mktemp -d)
+log=$sandbox/log
+cmake --install "$1" --prefix "$sandbox/prefix" >/dev/null
+env -u WAYLAND_DISPLAY XDG_DATA_HOME="$sandbox" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
+    "$sandbox/prefix/bin/kelvarion" --lang en --verbose >"$log" 2>&1 &
+game=$!
+trap 'kill "$game" 2>/dev/null || true; rm -rf "$sandbox"' EXIT
+
+fail() {
+    tail -n 30 "$log"
+    echo "FAIL: $1"
+    exit 1
+}
+
+# Repeats an xdotool command until the log shows what it leads to, since a busy machine may be slow to show a button.
+repeat_until() {
+    local line=$1
+    shift
+    for _ in {1..30}; do
+        xdotool "$@"
+        for _ in {1..20}; do
+            grep -qF "$line" "$log" && return
+            sleep 0.1
+        done
+    done
+    fail "never logged: $line"
+}
+
+click_until() { repeat_until "$3" mousemove "$1" "$2" sleep 0.5 click 1; }
+
+click_until 570 440 "to SC_FIRST"                    # agree to the policy
+click_until 693 530 "to SC_CHOOSEHERO"               # START
+click_until 693 440 "IMGButton touch down, type=73"  # collect the daily gems
+click_until 1220 590 "to SC_ACT_SHOW"                # lead with Arthur
+click_until 1220 590 "to SC_ACTSELECT"               # the first chapter
+repeat_until "to SC_BATTLE" mousemove 153 195 sleep 0.5 click 1 sleep 1 mousemove 693 450 click 1  # the first act
+click_until 65 495 "pos=11"                          # GO
+
+kill -TERM "$game"
+wait "$game" || fail "the game did not end cleanly"
+! grep -iE '^[# ]*error' "$log" || fail "errors were logged"
+compgen -G "$sandbox/kelvarion/qzrsa*" >/dev/null || fail "the first GO saved nothing"
