@@ -118,7 +118,9 @@ void infobox_button_uplevelhero_click() {
 // Variant and extra attribute
 
 void r_infopad_button_upgradehero_click() {
-    if (begin_pad_action(__func__)) upgrade_pad_show(g_card_infopad);
+    if (!begin_pad_action(__func__)) return;
+    g_card_infopad->to_battle_bubble->set_visible(false);  // it would stick out from under the upgrade pad
+    upgrade_pad_show(g_card_infopad);
 }
 
 Price get_extra_attr_price(int grade) {

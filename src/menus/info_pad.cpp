@@ -213,7 +213,7 @@ void R_InfoPad::reset_card_state_button() {
     card_state_.set_enabled(!(in_battle && get_is_hero(unit->type)));
     to_camp_arrow_->set_visible(in_battle && lang_is_chinese());
     to_battle_arrow_->set_visible(in_camp && lang_is_chinese());
-    to_battle_bubble_->set_visible(in_camp && !g_sc_cardslot->back_style);
+    to_battle_bubble->set_visible(in_camp && !g_sc_cardslot->back_style && !g_upgrade_pad->is_running());
 
     if (in_battle || in_camp) {
         card_state_caption_->set_text(in_battle ? card_move_caption(TXT_IN_BATTLE, TXT_REST)

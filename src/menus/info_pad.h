@@ -33,6 +33,7 @@ public:
     void recount_and_do_inbattle_element_action();
 
     GuidePointer* skill_alert_bubble = nullptr;
+    GuidePointer* to_battle_bubble = nullptr;
     GuidePointer* back_to_battle_bubble = nullptr;
 
 private:
@@ -156,7 +157,6 @@ private:
     PriceTag cure_price_;
     engine::Sprite* to_camp_arrow_ = nullptr;
     engine::Sprite* to_battle_arrow_ = nullptr;
-    GuidePointer* to_battle_bubble_ = nullptr;
 
     CoveredButton recruit_;
     engine::Ref<engine::Node> recruit_keeper_;  // the button is detached unless it is on offer

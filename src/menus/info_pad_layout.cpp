@@ -274,7 +274,7 @@ void R_InfoPad::add_card_state_button() {
     to_camp_arrow_ = add_sprite(button, "arrow_green.png");
     to_battle_arrow_ = add_sprite(button, "arrow_red.png");
 
-    to_battle_bubble_ = add_bubble(
+    to_battle_bubble = add_bubble(
         button, g_lang_txt[TXT_GUIDE_TO_BATTLE],
         by_lang<BubbleLook>({
             .en = {.at = {52, -16}, .flip_y = true, .picture_scale = 0.6f, .text_at = {-52, -13}},
@@ -283,7 +283,7 @@ void R_InfoPad::add_card_state_button() {
             .ko =
                 {.at = {78, -15}, .flip_y = true, .picture_scale = 0.65f, .text_at = {-58.5, -9}, .text_scale = 0.72f},
         }));
-    if (!lang_is_jp_or_ko()) to_battle_bubble_->set_txt_scale(lang_is_chinese() ? 0.8f : 0.85f);
+    if (!lang_is_jp_or_ko()) to_battle_bubble->set_txt_scale(lang_is_chinese() ? 0.8f : 0.85f);
 }
 
 void R_InfoPad::add_recruit_button() {

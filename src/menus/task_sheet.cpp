@@ -19,12 +19,15 @@ struct TileLook {
     float icon_scale = 1;
 };
 
+// The red of warnings is too dark for small print on a tile.
+constexpr engine::Color PALE_RED{255, 112, 104};
+
 // By TaskTier.
 constexpr TileLook TIER_LOOKS[] = {
-    {{112, 146, 190}, "task_ico1.png", TXT_ELITE},         {{163, 90, 164}, "task_ico2.png", TXT_EPIC},
-    {COLOR_HIGHLIGHT, "task_ico3.png", TXT_LEGEND},        {engine::YELLOW, "task_ico1.png", TXT_TASK_WORD_EX},
-    {engine::YELLOW, "task_ico2.png", TXT_TASK_WORD_EX},   {engine::YELLOW, "task_ico3.png", TXT_TASK_WORD_EX},
-    {COLOR_WARNING, "task_ico4.png", TXT_TASK_WORD_TOWER},
+    {{112, 146, 190}, "task_ico1.png", TXT_ELITE},       {{163, 90, 164}, "task_ico2.png", TXT_EPIC},
+    {COLOR_HIGHLIGHT, "task_ico3.png", TXT_LEGEND},      {engine::YELLOW, "task_ico1.png", TXT_TASK_WORD_EX},
+    {engine::YELLOW, "task_ico2.png", TXT_TASK_WORD_EX}, {engine::YELLOW, "task_ico3.png", TXT_TASK_WORD_EX},
+    {PALE_RED, "task_ico4.png", TXT_TASK_WORD_TOWER},
 };
 
 TileLook look_of(int t_id) {
