@@ -20,6 +20,7 @@
 #include "services/storage/stored_values.h"
 #include "shell/ui/infobox.h"
 #include "shell/ui/lang.h"
+#include "shell/ui/pointers.h"
 #include "shell/ui/random_pool.h"
 #include "shell/ui/sound.h"
 #include "shell/ui/text_format.h"
