@@ -43,16 +43,15 @@ struct Leader {
     int upgrade1;
     int upgrade2;
     int team_skill;
-    float japanese_name_x = 32;
 };
 
 // From R_TYPE_HERO1 on.
 constexpr std::array<Leader, ChooseHeroLayer::LEADER_NUM> LEADERS{{
     {-157, "Arthur.png", "Arthurbw.png", TXT_HERO1_SKILL, TXT_HERO1_A, TXT_HERO1_B, TXT_HERO1_AURA},
     {-78, "Merlin.png", "Merlinbw.png", TXT_HERO2_SKILL, TXT_HERO2_A, TXT_HERO2_B, TXT_HERO2_AURA},
-    {78, "Guinevere.png", "Guineverebw.png", TXT_HERO3_SKILL, TXT_HERO3_A, TXT_HERO3_B, TXT_HERO3_AURA, 37},
+    {78, "Guinevere.png", "Guineverebw.png", TXT_HERO3_SKILL, TXT_HERO3_A, TXT_HERO3_B, TXT_HERO3_AURA},
     {157, "Lancelot.png", "Lancelotbw.png", TXT_HERO4_SKILL, TXT_HERO4_A, TXT_HERO4_B, TXT_HERO4_AURA},
-    {0, "dracula.png", "draculabw.png", TXT_HERO5_SKILL, TXT_HERO5_A, TXT_HERO5_B, TXT_HERO5_AURA, 34},
+    {0, "dracula.png", "draculabw.png", TXT_HERO5_SKILL, TXT_HERO5_A, TXT_HERO5_B, TXT_HERO5_AURA},
 }};
 
 constexpr engine::Color NOTE_COLOR{196, 210, 232};
@@ -148,9 +147,9 @@ ChooseHeroLayer::LeaderCard ChooseHeroLayer::make_card(int index) {
     card.level = add_label(card.item, "", {.at = {32, 15}, .scale = 0.7f, .font = COUNT_FONT});
     card.level_word = add_label(card.item, g_lang_txt[TXT_LEVEL], {.at = {35, 15}, .scale = 0.58f});
     engine::Label* name =
-        add_label(card.item, get_rockname(R_TYPE_HERO1 + index),
-                  {.at = {g_cur_lang == LANG_JP ? row.japanese_name_x : 32, 34}, .scale = 0.7f * g_lang_num[1]});
+        add_label(card.item, get_rockname(R_TYPE_HERO1 + index), {.at = {32, 34}, .scale = 0.7f * g_lang_num[1]});
     reset_label_style_one_line_JP(name, 0.7f);
+    recentre_label(name);
     return card;
 }
 

@@ -33,8 +33,9 @@ void add_own_code_line(engine::Node* strip, float at_y) {
     const bool brackets = !lang_is_jp_or_ko();
     const engine::Label* opening = add_piece(strip, format_text(brackets ? "%s[" : "%s", g_lang_txt[TXT_USE_YOUR_CODE]),
                                              {g_cur_lang == LANG_JP ? 4 : 19, at_y});
+    const float code_x = opening->bounding_box().right() - (g_cur_lang == LANG_KO ? 9.5f : 0);
     const engine::Label* code = add_label(strip, g_usercode_str.empty() ? "-" : g_usercode_str,
-                                          {.at = {opening->bounding_box().right(), at_y},
+                                          {.at = {code_x, at_y},
                                            .anchor = ANCHOR_LEFT,
                                            .scale = line_scale(),
                                            .color = COLOR_HIGHLIGHT,

@@ -175,7 +175,7 @@ void R_InfoPad::reset_heading() {
     show_grade(grade_, grade);
     if (grade == EV_SS) grade_->set_text("[?]");
     if (unit->is_unique) grade_->set_color(engine::YELLOW);
-    const float grade_x = name_->bounding_box().right() + grade_->width() / 2 + 0.5f;
+    const float grade_x = laid_out_right(name_) + grade_->width() / 2 + 0.5f;
     grade_->set_x(g_cur_lang == LANG_KO ? std::min(grade_x, 205.0f) : grade_x);
 
     type_description_.set_text(get_rock_instruction(unit->type));

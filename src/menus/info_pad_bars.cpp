@@ -74,7 +74,7 @@ std::string describe_buff(const BuffSlot& slot) {
         engine::log("Error,reset_buf_bar fail\n");
         return "?";
     }
-    // Japanese wraps only at blanks.
+    // The Japanese spacing crowds thin glyphs, so blanks set the punctuation off.
     const char* gap = g_cur_lang == LANG_JP ? " " : "";
     const auto field = [gap](int name, int value, const char* unit) {
         return format_text("%s,%s%s:%s%d%s", gap, g_lang_txt[name], gap, gap, value, unit);
@@ -284,9 +284,7 @@ void R_InfoPad::reset_extra_attribute_txt() {
     show(extra_attr_max_,
          format_text(attribute.percent ? "(%s+%d%%)" : "(%s+%d)", g_lang_txt[TXT_EXTRA_ATTR_MAX], attribute.max));
 
-    float grade_x = extra_attr_text_->bounding_box().right();
-    if (g_cur_lang == LANG_KO) grade_x -= id == EXTRA_ATTR_CRIT_HARM ? 14.5f : 9.5f;
-    extra_attr_grade_->set_x(grade_x);
+    extra_attr_grade_->set_x(laid_out_right(extra_attr_text_));
     extra_attr_max_->set_x(extra_attr_grade_->bounding_box().right());
 }
 

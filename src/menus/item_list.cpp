@@ -163,7 +163,7 @@ void ItemList::eq_init() {
                     .price_ico = currency_icon(Currency::GEMS),
                     .lines = lines});
 
-    const engine::Vec2 behind_title = title_label->position() + engine::Vec2{title_label->width() / 2 + 2, 1};
+    const engine::Vec2 behind_title{laid_out_right(title_label) + 2, title_label->y() + 1};
     engine::Label* ev_label = add_label(this, "", {.at = behind_title, .anchor = ANCHOR_LEFT, .font = DIGITS_FONT});
     const Grade grade = shown_eq_grade(eq);
     show_grade(ev_label, grade);
@@ -247,6 +247,7 @@ void ItemList::add_heading(engine::Vec2 at, const Content& content) {
         const Look look{.at = at + shift, .scale = wide_script ? JP_KO_HEADING_SCALE : scale};
         engine::Label* label = add_label(this, text, look);
         reset_label_style_one_line_KO_for_shop(label, look.scale);
+        recentre_label(label);
         return label;
     };
 
@@ -255,6 +256,7 @@ void ItemList::add_heading(engine::Vec2 at, const Content& content) {
         title_label =
             add_label(this, content.title, {.at = at + engine::Vec2{title_x, 8}, .scale = wide_script ? 0.88f : 1});
         reset_label_style_one_line(title_label, 0.7f);
+        recentre_label(title_label);
     } else {
         title_label = add_line(content.title, {title_x, 14}, 0.8f);
         add_line(content.subtitle, {0, 0}, 0.8f);
@@ -277,10 +279,11 @@ void ItemList::add_small_print(engine::Size cell, const Content& content) {
     const float scale = g_lang_num[0] * by_lang<float>({.en = 0.83f, .ch = 0.83f, .jp = 0.75f, .ko = 0.725f});
     for (std::size_t i = 0; i < content.lines.size(); ++i) {
         if (content.lines[i].empty()) continue;
-        const float shift = by_lang<float>({.en = 0, .ch = 0, .jp = 8, .ko = i == 0 ? 20.0f : 8.0f});
-        const Look look{
-            .at = {cell.width / 2 + shift, cell.height - BELOW_TOP[i]}, .scale = scale, .color = COLOR_HIGHLIGHT};
-        reset_label_style_one_line(add_label(this, content.lines[i], look), scale);
+        engine::Label* line =
+            add_label(this, content.lines[i],
+                      {.at = {cell.width / 2, cell.height - BELOW_TOP[i]}, .scale = scale, .color = COLOR_HIGHLIGHT});
+        reset_label_style_one_line(line, scale);
+        recentre_label(line);
     }
 }
 

@@ -220,14 +220,10 @@ void UPGRAD_Pad::reset_attribute_label() {
     if (id == EXTRA_ATTR_NO) return;
 
     show_grade(column.attribute_grade, grade_extra_attr(extra_attr_info[id], value));
-    float grade_x = column.attribute->bounding_box().right();
     if (g_cur_lang == LANG_KO && id == EXTRA_ATTR_CRIT_HARM) {
         engine::log("focus_rock->extra_attribute_id == EXTRA_ATTR_CRIT_HARM\n");
-        grade_x -= 16.5f;
-    } else if (g_cur_lang == LANG_KO) {
-        grade_x -= 9.5f;
     }
-    column.attribute_grade->set_x(grade_x);
+    column.attribute_grade->set_x(laid_out_right(column.attribute));
 }
 
 void UPGRAD_Pad::do_title_action() {

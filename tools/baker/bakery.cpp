@@ -30,8 +30,8 @@ FontDesign read_font_design(xml_node font) {
                       .base = std::stoi(required_attribute(font, "base")),
                       .outline = font.attribute("outline").as_double(),
                       .shadow = font.attribute("shadow").as_double(),
-.ink = font.attribute("ink").as_double(1),
-.margins = {}};
+                      .ink = font.attribute("ink").as_double(1),
+                      .margins = {}};
     for (const xml_node face : font.children("face")) {
         design.faces.push_back({.pattern = required_attribute(face, "pattern"),
                                 .size = std::stod(required_attribute(face, "size")),
@@ -41,7 +41,11 @@ FontDesign read_font_design(xml_node font) {
                                 .cell = face.attribute("cell").as_double(1)});
     }
     for (const xml_node margin : font.children("margin")) {
-        design.margins[required_attribute(margin, "of").at(0)] = {margin.attribute("left").as_int(), margin.attribute("right").as_int()};
+        std::set<char32_t> letters;
+        collect_characters(required_attribute(margin, "of"), letters);
+        for (const char32_t letter : letters) {
+            design.margins[letter] = {margin.attribute("left").as_int(), margin.attribute("right").as_int()};
+        }
     }
     return design;
 }

@@ -195,6 +195,16 @@ void reset_label_scale_with_lang(engine::Label* label, int lang, float scale) {
     if (g_cur_lang == lang) label->set_scale(scale);
 }
 
+float laid_out_right(const engine::Label* label) {
+    const engine::Sprite* last = label->glyph(label->glyph_count() - 1);
+    const float length = last ? last->bounding_box().right() : 0;
+    return label->x() + (length - label->anchor().x * label->width()) * label->scale_x();
+}
+
+void recentre_label(engine::Label* label) {
+    if (lang_is_jp_or_ko()) label->set_x(label->x() + (label->bounding_box().right() - laid_out_right(label)) / 2);
+}
+
 void set_label_part_color(engine::Label* label, int first, int last, engine::Color color) {
     if (!label) return;
     if (first < 0 || last < first) {

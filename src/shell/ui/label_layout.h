@@ -32,5 +32,12 @@ void reset_label_style2_KO(engine::Label* label, float max_width, float scale, f
 void reset_label_style2_KO_with_min_width(engine::Label* label, float max_width, float scale, float extra_gap,
                                           float min_advance);
 
+// A layout moves the glyphs and leaves the label's size alone. This is where the last glyph of a one-line label ends
+// now, as an x of the label's parent.
+float laid_out_right(const engine::Label* label);
+// A Japanese or Korean line is spaced from its first glyph, which takes each off centre by its own amount. This moves
+// it back, and does nothing in the other languages.
+void recentre_label(engine::Label* label);
+
 // Glyphs first..last, both included; indexes past the text are skipped.
 void set_label_part_color(engine::Label* label, int first, int last, engine::Color color);

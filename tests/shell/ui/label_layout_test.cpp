@@ -92,3 +92,16 @@ TEST_F(LabelLayout, NothingPastTheTextIsTouched) {
     EXPECT_EQ(label->glyph(0)->color(), engine::WHITE);
     EXPECT_EQ(label->glyph(1)->color(), engine::RED);
 }
+
+TEST_F(LabelLayout, ARespacedLineIsMeasuredAndCentredByItsGlyphs) {
+    g_cur_lang = LANG_JP;
+    engine::Label* label = label_of("abc");
+    label->set_x(100);
+    label->set_scale(0.5f);
+    EXPECT_FLOAT_EQ(laid_out_right(label), 107.5f);
+
+    reset_label_style_one_line(label, 1);  // 15 apart in place of 10: 40 wide
+    EXPECT_FLOAT_EQ(laid_out_right(label), 112.5f);
+    recentre_label(label);
+    EXPECT_FLOAT_EQ(laid_out_right(label), 110);
+}
