@@ -20,6 +20,7 @@
 #include "services/storage/economy.h"
 #include "services/storage/save_files.h"
 #include "services/storage/stored_values.h"
+#include "services/storage/xdb.h"
 #include "shell/app/scene_manager.h"
 
 namespace {
@@ -126,6 +127,7 @@ TaskReward get_act_task_reward(int act) {
 }
 
 void act_pass(int gold, bool bought) {
+    const StoreTransaction rewards;
     const bool in_normal_region = g_cur_region == ACT_REGION_NORMAL;
     if (in_normal_region) record_passed_act();
     engine::log("act pass add gold:%d\n", gold);

@@ -27,11 +27,6 @@ struct EventRow {
     int extra_levels = 0;
     MovPolicy policy = MOV_POLICY_NEAREST;
 
-    // Fires again in later rounds while the army stays where it is.
-    constexpr EventRow repeated(int times_at_a_position) const { return with(&EventRow::times, times_at_a_position); }
-    constexpr EventRow stronger(int levels) const { return with(&EventRow::extra_levels, levels); }
-    constexpr EventRow standing() const { return with(&EventRow::policy, MOV_POLICY_NONE); }
-
 private:
     template <class T>
     constexpr EventRow with(T EventRow::*field, T value) const {
@@ -39,6 +34,12 @@ private:
         changed.*field = value;
         return changed;
     }
+
+public:
+    // Fires again in later rounds while the army stays where it is.
+    constexpr EventRow repeated(int times_at_a_position) const { return with(&EventRow::times, times_at_a_position); }
+    constexpr EventRow stronger(int levels) const { return with(&EventRow::extra_levels, levels); }
+    constexpr EventRow standing() const { return with(&EventRow::policy, MOV_POLICY_NONE); }
 };
 
 constexpr EventRow single(EventRow::Range positions, XevRock slot, int column, int row) {

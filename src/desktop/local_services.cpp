@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <ctime>
 #include <random>
 #include <thread>
 
@@ -56,14 +57,20 @@ std::string user_code(const std::string& uuid) {
     return code;
 }
 
+// The game takes the day from a timestamp's UTC date. Moved by the zone's offset, it turns at the player's midnight.
+long long local_timestamp() {
+    const std::time_t now = engine::wall_clock();
+    std::tm local{};
+    return localtime_r(&now, &local) ? now + local.tm_gmtoff : now;
+}
+
 std::string answer_game_request(const JsonObject& request) {
     switch (request.integer("req").value_or(0)) {
         case REQ_START_UP:
             return format_text(R"({"sharetimes":0,"addgem":0,"unlockgift":0,"usercode":"%s","upperunlock":0,)"
                                R"("timestamp":%lld,"bangameflg":0,"bandevflg":0,"min_version":0,)"
                                R"("update_web":"","update_apk":"","update_force":0,"skip_rn":1})",
-                               user_code(request.text("uuid").value_or("")).c_str(),
-                               static_cast<long long>(engine::wall_clock()));
+                               user_code(request.text("uuid").value_or("")).c_str(), local_timestamp());
         case REQ_INVITER_CODE: return R"({"code_available":0,"addgem":0})";
         case REQ_LOW_ID_UPDATE: return R"({"lowidupdated":1})";
         default: return "";
@@ -140,7 +147,8 @@ public:
                 return;
             }
             // The game reads no status code: only a broken transfer tells it that there is no address to be had.
-            response.set_content_provider(1, JSON_TYPE, [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+            response.set_content_provider(1, JSON_TYPE,
+                                          [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
         });
         return game_.start(address, GAME_SERVER_PORT) && cloud_.start(address, CLOUD_SERVER_PORT);
     }
@@ -175,7 +183,8 @@ std::unique_ptr<LocalServices> start_local_services() {
         g_settings.config_base = format_text("http://%s:%d/", address.c_str(), GAME_SERVER_PORT);
         return services;
     }
-    engine::log("Error, the local services cannot listen on the ports %d and %d\n", GAME_SERVER_PORT, CLOUD_SERVER_PORT);
+    engine::log("Error, the local services cannot listen on the ports %d and %d\n", GAME_SERVER_PORT,
+                CLOUD_SERVER_PORT);
     return nullptr;
 }
 

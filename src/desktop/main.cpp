@@ -1,6 +1,5 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -48,8 +47,12 @@ int fail(const std::string& reason, int status = EXIT_FAILURE) {
 
 // Errors and warnings do, except those that every sound run logs.
 bool concerns_the_player(std::string_view line) {
-    constexpr std::array<std::string_view, 2> ROUTINE{"Warning, back ev is written in front",
-                                                      "Warning.createAnimations, animation_file missing, type=0"};
+    constexpr std::string_view ROUTINE[]{
+        "Warning, back ev is written in front",
+        "Warning.createAnimations, animation_file missing, type=0",
+        "Warning, server update_web is NULL or blank",
+        "Warning, server update_apk is NULL or blank",
+    };
     return engine::severity_of(line) != engine::Severity::Note &&
            std::ranges::none_of(ROUTINE, [line](std::string_view routine) { return line.starts_with(routine); });
 }

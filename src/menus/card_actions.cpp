@@ -18,6 +18,7 @@
 #include "services/storage/economy.h"
 #include "services/storage/save_files.h"
 #include "services/storage/stored_values.h"
+#include "services/storage/xdb.h"
 #include "shell/ui/infobox.h"
 #include "shell/ui/lang.h"
 #include "shell/ui/pointers.h"
@@ -112,6 +113,7 @@ void infobox_button_uplevelhero_click() {
 
     const int levels = std::min(get_level_count_to_buy(unit->level), MAX_PLAYER_LEVEL - unit->level);
     for (int i = 0; i < levels; ++i) unit->do_level_up(true);
+    const StoreTransaction purchase;
     pay(price);
     commit_unit_change();
 }
@@ -146,6 +148,7 @@ void infobox_button_refreshattribute_click() {
     if (!afford_on_pad(g_card_infopad, price)) return;
 
     reset_extra_attr(unit, false);
+    const StoreTransaction purchase;
     pay(price);
     commit_unit_change();
     g_upgrade_pad->reset_attribute_label();
@@ -194,6 +197,7 @@ void infobox_button_changeskill_click() {
     if (ability == SP_NONE) return;
 
     reset_sp(unit, ability);
+    const StoreTransaction purchase;
     pay(price);
     commit_unit_change();
 }
@@ -205,6 +209,7 @@ void r_infopad_button_changecardstat_click() {
     if (!unit || !unit->is_player()) return;
     if (is_act_under_way()) return refuse(TXT_CAMP_ONLY_AFTER_STAGE);
 
+    const StoreTransaction purchase;
     const int state_before = unit->card_stat;
     switch (state_before) {
         case CARD_STAT_INBATTLE: send_to_camp(unit); break;
@@ -255,6 +260,7 @@ void infobox_button_continue_cureall_click() {
     const Price price = in_gold(static_cast<int>(count_cure_all_price()));
     if (!can_pay(price)) return show_message_on_scene(g_sc_cardslot, g_lang_txt[TXT_CURE_ALL_NOT_ENOUGH_GOLD]);
 
+    const StoreTransaction purchase;
     pay(price);
     cure_all_rock();
     save_game();
@@ -280,6 +286,7 @@ void r_infopad_button_buyorlevelupeq_click() {
     const Price price = in_gems(get_uplevel_eq_gem(unit->eq_type));
     if (!afford_on_pad(g_card_infopad, price)) return;
 
+    const StoreTransaction purchase;
     charge(price);
     play_effect(SOUND_EQUP);
     if (try_update_eq(unit)) {

@@ -1,4 +1,5 @@
 // Spending and earning in the menus. A paid action asks `afford` before it changes anything, and calls `pay` once.
+// One that changes the army pays and saves within a StoreTransaction, so that the disk never holds the price alone.
 #pragma once
 
 namespace engine {

@@ -18,6 +18,7 @@
 #include "menus/card_actions.h"
 #include "menus/info_pad.h"
 #include "services/storage/economy.h"
+#include "services/storage/xdb.h"
 #include "shell/ui/battle_msgbox.h"
 #include "shell/ui/lang.h"
 #include "shell/ui/pointers.h"
@@ -104,6 +105,7 @@ void r_infopad_button_buyrock_click() {
     if (!block) return engine::log("error, buy_rock, srcblk get fail!\n");
     if (!afford_on_pad(g_card_infopad, price)) return;
 
+    const StoreTransaction purchase;
     pay(price);
     join_army(unit, *block, *get_free_space_near_queue());
     ingame_infomation_midscreen_show(g_lang_txt[TXT_BUY_SUCCESS]);

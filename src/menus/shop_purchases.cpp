@@ -10,6 +10,7 @@
 #include "services/storage/economy.h"
 #include "services/storage/save_files.h"
 #include "services/storage/stored_values.h"
+#include "services/storage/xdb.h"
 #include "shell/ui/infobox.h"
 #include "shell/ui/lang.h"
 #include "shell/ui/random.h"
@@ -71,6 +72,7 @@ void do_buy_current_eq() {
     set_rock_eq(unit, g_current_eq_to_buy);
     if (unit->eq_type != g_current_eq_to_buy) return;  // an archer's item, refused for another unit
 
+    const StoreTransaction purchase;
     pay(price);
     unit->life = count_str(unit);
     save_game();
@@ -94,6 +96,7 @@ void PurchaseLayer::button_buy_gemtogold_callback() {
     engine::log("buy gold 23,000,use 20gem\n");
     const Price price = in_gems(g_price[PRICE_GOLD_EXCHANGE]);
     if (!afford_on_scene(this, price)) return;
+    const StoreTransaction purchase;
     add_payed_gold(g_reward[REWARD_EXCHANGED_GOLD]);
     pay(price);
 }
@@ -107,6 +110,7 @@ void PurchaseLayer::button_buy_invite_gift_gem() {
 void PurchaseLayer::button_buy_invite_gift_1() {
     engine::log("button_buy_invite_gift_1\n");
     if (g_has_got_invite_gift_1 == 1) return engine::log("invite_gift_1 has given, just return\n");
+    const StoreTransaction gift;
     grant_invite_gift(REWARD_INVITE_GIFT_1_GEMS, REWARD_INVITE_GIFT_1_MF_RATE);
     update_has_got_invite_gift_1_info(1);
 }
@@ -118,6 +122,7 @@ void PurchaseLayer::button_buy_invite_gift_2() {
         engine::log("button_buy_invite_gift_2, slot is full, buy fail\n");
         return show_message_on_scene(this, g_lang_txt[TXT_CAMP_FULL_CANNOT_JOIN]);
     }
+    const StoreTransaction gift;
     grant_invite_gift(REWARD_INVITE_GIFT_2_GEMS, REWARD_INVITE_GIFT_2_MF_RATE);
     update_has_got_invite_gift_2_info(1);
     give_gift_hero_after_buy_finish(GIFT_HEROES[RANDOMX(0, static_cast<int>(GIFT_HEROES.size()) - 1)], false);

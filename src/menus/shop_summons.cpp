@@ -11,6 +11,7 @@
 #include "menus/shop_scene.h"
 #include "services/storage/save_files.h"
 #include "services/storage/stored_values.h"
+#include "services/storage/xdb.h"
 #include "shell/ui/infobox.h"
 #include "shell/ui/lang.h"
 #include "shell/ui/random.h"
@@ -117,6 +118,7 @@ void PurchaseLayer::button_buy_hero_in_shop_callback(int type, bool special, boo
     if (!can_buy_unit(price, __func__)) return;
 
     Rock* unit = make_unit(type, r_info[type].type_ev > EV_S ? FLOOR_OF_GOD : NO_REROLL, special, __func__);
+    const StoreTransaction purchase;
     pay(price);
     welcome_unit(unit, __func__);
 }
@@ -129,6 +131,7 @@ void PurchaseLayer::button_summon_rock_callback(int tier, bool special, bool pay
     const DailyCount today = daily_count(tier);
     if (today.times >= SUMMONS_A_DAY) return show_message_on_scene(this, g_lang_txt[TXT_SUMMON_LIMIT_REACHED]);
 
+    const StoreTransaction purchase;
     int type = tier == EV_S && special ? try_lucky_pick() : R_TYPE_NONE;
     if (type == R_TYPE_NONE) type = draw_summon_type(tier);
     if (type == R_TYPE_NONE) return engine::log("Error, rnd_get_rock_type_by_ev return 0\n");

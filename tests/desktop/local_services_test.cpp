@@ -14,9 +14,11 @@ namespace {
 
 using namespace fixtures;
 
-TEST(LocalServices, ANewDayReopensTheTasksAndTheSameDayDoesNot) {
-    const auto play_on = [](int day, int expect_open) {
-        set_clock(2024, 3, day);
+TEST(LocalServices, TheTasksReopenAtThePlayersMidnight) {
+    setenv("TZ", "EAST-8", 1);
+    tzset();
+    const auto play_at = [](int utc_day, int utc_hour, int expect_open) {
+        set_clock(2024, 3, utc_day, utc_hour);
         harness::run_in_own_process([&] {
             harness::Game game;
             ASSERT_TRUE(game.boot());
@@ -28,9 +30,9 @@ TEST(LocalServices, ANewDayReopensTheTasksAndTheSameDayDoesNot) {
             update_gem_info(5000);
         });
     };
-    play_on(5, 1);
-    play_on(5, 0);
-    play_on(6, 1);
+    play_at(5, 15, 1);
+    play_at(5, 16, 1);
+    play_at(6, 1, 0);
 }
 
 TEST(LocalServices, AnswerOnlyRequestsWithTheRightCipherAndChecksum) {

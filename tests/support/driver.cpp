@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <ranges>
 
 #include "engine/canvas.h"
 #include "engine/display.h"
@@ -79,9 +78,8 @@ bool screenshot(const std::string& name) {
 engine::Node* find_sprite(std::string_view frame_name) {
     const engine::Frame* frame = engine::find_frame(frame_name);
     const std::vector<engine::Sprite*> sprites = find_all<engine::Sprite>();
-    const auto topmost_first = sprites | std::views::reverse;
-    const auto found = std::ranges::find(topmost_first, frame, &engine::Sprite::frame);
-    return frame && found != topmost_first.end() ? *found : nullptr;
+    const auto topmost = std::ranges::find(sprites.rbegin(), sprites.rend(), frame, &engine::Sprite::frame);
+    return frame && topmost != sprites.rend() ? *topmost : nullptr;
 }
 
 bool shows_text(std::string_view fragment) {

@@ -3,8 +3,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
-#include <ranges>
 
 namespace harness {
 
@@ -23,8 +23,9 @@ void run_in_own_process(const std::function<void()>& life) {
 }
 
 void expect_no_errors() {
-    constexpr int MOST_SHOWN = 20;
-    for (const std::string& line : untaken_errors() | std::views::take(MOST_SHOWN)) ADD_FAILURE() << "logged: " << line;
+    constexpr std::size_t MOST_SHOWN = 20;
+    const std::vector<std::string>& errors = untaken_errors();
+    for (std::size_t i = 0; i < std::min(errors.size(), MOST_SHOWN); ++i) ADD_FAILURE() << "logged: " << errors[i];
 }
 
 }  // namespace harness

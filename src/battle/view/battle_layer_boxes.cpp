@@ -12,6 +12,7 @@
 #include "menus/shop_scene.h"
 #include "services/bridge/bridge.h"
 #include "services/storage/side_files.h"
+#include "services/storage/xdb.h"
 #include "shell/app/scene_manager.h"
 #include "shell/ui/battle_msgbox.h"
 #include "shell/ui/infobox.h"
@@ -100,6 +101,7 @@ void Gravelor::actgameover_box_button_extra_clicked() {
                             PRIORITY_OVER_ACTINFOBOX);
 
     actgameover_box_hide();
+    const StoreTransaction purchase;
     pay(price);
     do_hero_revive();
     update_act_star_info(g_cur_act, 1);

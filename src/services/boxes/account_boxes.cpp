@@ -2,11 +2,11 @@
 #include "services/boxes/account_boxes.h"
 
 #include "engine/log.h"
+#include "services/boxes/scene_box.h"
 #include "services/bridge/web_pages.h"
 #include "services/settings.h"
 #include "services/storage/side_files.h"
 #include "services/storage/stored_values.h"
-#include "shell/app/scene_layer.h"
 #include "shell/ui/img_button.h"
 #include "shell/ui/infobox.h"
 #include "shell/ui/label_layout.h"
@@ -89,9 +89,7 @@ void InfoBox::init_email_info() {
     if (g_cur_lang == LANG_CH) add_termination_entry(*this);
 }
 
-void infobox_button_logout_click() {
-    infobox_show_message(INFOBOX_LOGOUT_STEP1, get_cur_sc(), g_lang_txt[TXT_TERMINATE_WARNING]);
-}
+void infobox_button_logout_click() { show_scene_box(INFOBOX_LOGOUT_STEP1, g_lang_txt[TXT_TERMINATE_WARNING]); }
 
 void InfoBox::infobox_init_logout_step1(const char* text) {
     build_termination_question(*this, text, BUTTON_BOX_LOGOUT_STEP1, TXT_CONTINUE);
@@ -101,7 +99,7 @@ void infobox_button_logout_step1_click() {
     del_infobox();
     const std::string text =
         format_text("%s,%s", g_lang_txt[TXT_SECOND_CONFIRMATION], g_lang_txt[TXT_TERMINATE_WARNING]);
-    infobox_show_message(INFOBOX_LOGOUT_STEP2, get_cur_sc(), text.c_str());
+    show_scene_box(INFOBOX_LOGOUT_STEP2, text.c_str());
 }
 
 void InfoBox::infobox_init_logout_step2(const char* text) {
@@ -114,7 +112,7 @@ void infobox_button_logout_step2_click() {
         engine::log("create logout file fail, just return\n");
         return;
     }
-    infobox_show_message(INFOBOX_LOGOUT_STEP3, get_cur_sc(), g_lang_txt[TXT_TERMINATE_SUCCESS]);
+    show_scene_box(INFOBOX_LOGOUT_STEP3, g_lang_txt[TXT_TERMINATE_SUCCESS]);
 }
 
 void InfoBox::infobox_init_logout_step3(const char* text) { infobox_init_show_and_exit_game(text); }
@@ -127,5 +125,5 @@ void InfoBox::infobox_init_ban_cloud_account(const char* text) {
 
 void InfoBox::infobox_init_ban_game_with_restart(const char* text) {
     infobox_init_ban_cloud_account(text);
-    add_ban_detail(*this, TXT_USER_ID, g_usercode_str.empty() ? "-" : g_usercode_str, 16);
+    add_ban_detail(*this, TXT_USER_ID, or_dash(g_usercode_str.c_str()), 16);
 }

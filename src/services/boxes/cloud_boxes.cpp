@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "services/boxes/scene_box.h"
 #include "services/online/cloud_save.h"
 #include "services/storage/stored_values.h"
 #include "shell/ui/button_types.h"
@@ -14,8 +15,6 @@
 #include "shell/ui/text_format.h"
 
 namespace {
-
-const char* or_dash(const char* text) { return text && *text ? text : "-"; }
 
 engine::Label* add_pad_line(engine::Node* pad, int number, const std::string& text, const LangChoice<float>& at_y) {
     const float at_x = by_lang<float>({.en = 20, .ch = 25, .jp = 30, .ko = 20});

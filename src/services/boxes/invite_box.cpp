@@ -37,6 +37,10 @@ std::string submit(const std::string& code) {
 X_InputBox::X_InputBox()
     : input_panel_(add_sprite(nullptr, "actinfobox.png", {.scale = 0.9f})),
       waiting_panel_(add_sprite(nullptr, "ingame_menu.png")) {
+    inputbox_init();
+}
+
+void X_InputBox::inputbox_init() {
     IMGButton* dimming = add_child(
         IMGButton::imgbutton_create(BLACKBLOCK, "bigmenu_bg.png", "bigmenu_bg.png", PRIORITY_INPUTBOX_BACKGROUND), -1);
     dimming->set_scale(20);

@@ -21,6 +21,7 @@ public:
     void update(float dt) override;
 
 private:
+    void inputbox_init();
     void inputbox_init_invitecode();
     void build_waiting_panel();
     void show_only(engine::Node* panel);

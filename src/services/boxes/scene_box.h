@@ -12,3 +12,6 @@ inline void show_scene_box(InfoBoxType kind, const char* text, const char* title
 }
 
 inline void show_waiting_panel(InfoBoxType kind) { show_scene_box(kind, nullptr, nullptr); }
+
+// What a box shows for a code or a label that is not known.
+inline const char* or_dash(const char* text) { return text && *text ? text : "-"; }

@@ -1,6 +1,7 @@
 // The boxes that lead to a web page: the strategy tip before an act, the share notice and the visit task.
 #include "campaign/act_node.h"
 #include "services/boxes/account_boxes.h"
+#include "services/boxes/scene_box.h"
 #include "services/bridge/visit_task.h"
 #include "services/bridge/web_pages.h"
 #include "services/storage/stored_values.h"
@@ -92,10 +93,8 @@ void InfoBox::infobox_init_task_visit_go(const char* text) {
         set_label_part_color(index_txt, 10, 17, {21, 197, 206});
         set_label_part_color(index_txt, 37, 58, COLOR_HIGHLIGHT);
     }
-    add_label(
-        box_bg,
-        format_text("%s:%s", g_lang_txt[TXT_OWN_INVITE_CODE], g_usercode_str.empty() ? "-" : g_usercode_str.c_str()),
-        {.at = {box_bg->width() / 2, 19}, .scale = small_text_scale()});
+    add_label(box_bg, format_text("%s:%s", g_lang_txt[TXT_OWN_INVITE_CODE], or_dash(g_usercode_str.c_str())),
+              {.at = {box_bg->width() / 2, 19}, .scale = small_text_scale()});
     add_exit_button();
     add_main_button(BUTTON_BOX_TAP_TASK_VISIT, g_lang_txt[TXT_CONTINUE]);
 }

@@ -1,8 +1,8 @@
 #include "services/bridge/visit_task.h"
 
-#include "battle/rules/rewards.h"
 #include "engine/log.h"
 #include "menus/daily_tasks.h"
+#include "menus/payment.h"
 #include "menus/shop_scene.h"
 #include "menus/task_scene.h"
 #include "services/boxes/scene_box.h"
@@ -11,6 +11,7 @@
 #include "services/storage/economy.h"
 #include "services/storage/side_files.h"
 #include "services/storage/stored_values.h"
+#include "services/storage/xdb.h"
 #include "shell/app/all_sc_msg.h"
 
 std::string g_task_visit_rep_url;
@@ -91,8 +92,8 @@ void try_to_add_wechat_gem() {
     }
     if (!g_sc_purchase || !g_sc_task) return;
 
-    set_gem(g_gem_num + g_reward[REWARD_SHARE]);
-    update_gem_info(g_gem_num);
+    const StoreTransaction reward;
+    earn_gems(g_reward[REWARD_SHARE]);
     update_wxinfo(g_wxinfo.top_score, 1);
     update_task_info(TASK_ELITE_SHARE, 0);
     PurchaseLayer::store_button_update_later();

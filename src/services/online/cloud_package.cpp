@@ -17,6 +17,9 @@
 
 namespace {
 
+// Lies in the writable directory while the files and the store may be of two different games.
+constexpr const char* RESTORE_MARKER_FILE = "qzrrestoring";
+
 constexpr int MAX_NODES = 25;
 constexpr std::size_t MAX_SNAPSHOT_LENGTH = 30;
 
@@ -58,10 +61,15 @@ CLOUD_FILE_HEAD make_head(int member_count) {
     return head;
 }
 
+void write_node_by_filename(const std::string& path, std::size_t size, std::string& nodes) {
+    CLOUD_FILE_NODE node{{}, static_cast<std::int32_t>(size), CLOUD_FILE_MAGIC};
+    base_name(path).copy(node.filename.data(), node.filename.size() - 2);
+    nodes += bytes_of(node);
+}
+
 std::optional<std::string> build_package() {
     std::string nodes;
     std::string data;
-    int count = 0;
     for (const std::string& path : member_paths(Saves::Current)) {
         if (!is_file_exist(path)) continue;
         const auto bytes = read_whole_file(path);
@@ -69,13 +77,11 @@ std::optional<std::string> build_package() {
             engine::log("Error, copy_file_by_filename fail to open(read) file: %s\n", path.c_str());
             return std::nullopt;
         }
-        CLOUD_FILE_NODE node{{}, static_cast<std::int32_t>(bytes->size()), CLOUD_FILE_MAGIC};
-        base_name(path).copy(node.filename.data(), node.filename.size() - 2);
-        engine::log("read file %s, ok, len=%d\n", path.c_str(), node.size);
-        nodes += bytes_of(node);
+        write_node_by_filename(path, bytes->size(), nodes);
+        engine::log("read file %s, ok, len=%d\n", path.c_str(), static_cast<int>(bytes->size()));
         data += *bytes;
-        ++count;
     }
+    const int count = static_cast<int>(nodes.size() / sizeof(CLOUD_FILE_NODE));
     engine::log("cloud_count_all_node_files_number, ret=%d\n", count);
 
     std::string package = std::string(bytes_of(make_head(count))) + nodes + data;
@@ -167,6 +173,12 @@ bool report_write(const std::string& path, WriteResult result) {
     return false;
 }
 
+bool write_back_file_by_name(StagedFile& file) {
+    if (!report_write(file.path(), file.commit())) return false;
+    engine::log("write_back_file_by_name, write file:%s SUCCESS\n", file.path().c_str());
+    return true;
+}
+
 // Every member is on the disk before anything is replaced, so a full disk changes nothing.
 bool restore(const Members& members, const StoreRecords& records) {
     std::list<StagedFile> staged;
@@ -180,20 +192,22 @@ bool restore(const Members& members, const StoreRecords& records) {
         engine::log("file %s exist in package node\n", path.c_str());
         if (!report_write(path, staged.emplace_back(path, member->second).result())) return false;
     }
-    if (!file_to_db(records)) return false;
-    for (StagedFile& file : staged) {
-        if (!report_write(file.path(), file.commit())) return false;
-        engine::log("write_back_file_by_name, write file:%s SUCCESS\n", file.path().c_str());
-    }
-    return std::ranges::all_of(stale, remove_stale_file);
+
+    const std::string marker = writable_file(RESTORE_MARKER_FILE);
+    if (!report_write(marker, write_whole_file(marker, ""))) return false;
+    const bool restored = file_to_db(records) && std::ranges::all_of(staged, write_back_file_by_name) &&
+                          std::ranges::all_of(stale, remove_stale_file);
+    std::remove(marker.c_str());
+    return restored;
 }
 
 // `content` is the package without its tail.
 UnpackResult read_CLOUD_FILE(std::string_view content) {
     CLOUD_FILE_HEAD head{};
     take_record(content, head);
-    engine::log("read_CLOUD_FILE_HEAD snapshot=%.32s, cloud_file_version=%d, node_file_num=%d, cloud_file_magic_num=%d\n",
-                head.snapshot.data(), head.cloud_file_version, head.node_file_num, head.cloud_file_magic_num);
+    engine::log(
+        "read_CLOUD_FILE_HEAD snapshot=%.32s, cloud_file_version=%d, node_file_num=%d, cloud_file_magic_num=%d\n",
+        head.snapshot.data(), head.cloud_file_version, head.node_file_num, head.cloud_file_magic_num);
     if (head.cloud_file_version > CLOUD_FILE_VERSION) {
         engine::log("Can not read a cloud file has a higher version.\n");
         return UNPACK_VERSION_TOO_HIGH;
@@ -217,6 +231,10 @@ int combine_file_package() {
     engine::log("do combine_file_package....\n");
     if (!db_to_file()) {
         engine::log("Error, combine_file_package, g_cloudsave_error != 0 after call db_to_file\n");
+        return 0;
+    }
+    if (!is_db_to_file_exist()) {
+        engine::log("Error, combine_file_package, db_to_file not exist\n");
         return 0;
     }
     const auto package = build_package();
@@ -261,6 +279,15 @@ int uncombine_file_package() {
             break;
     }
     return result;
+}
+
+void finish_interrupted_restore() {
+    const std::string marker = writable_file(RESTORE_MARKER_FILE);
+    if (!is_file_exist(marker)) return;
+    engine::log("the last run ended while it restored a package, restore it again\n");
+    uncombine_file_package();
+    // Also after a failure: another try at a later start would undo what is played from now on.
+    std::remove(marker.c_str());
 }
 
 std::optional<std::string> read_package_snapshot() {

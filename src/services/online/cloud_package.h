@@ -37,5 +37,8 @@ int combine_file_package();  // 1 when the package was written whole
 // Gives an UnpackResult. A package with any fault changes nothing.
 int uncombine_file_package();
 
+// For the start, before anything is read from the store: completes a restore that the last run did not live through.
+void finish_interrupted_restore();
+
 // When the package in the writable directory was made; nothing when its head is unsound.
 std::optional<std::string> read_package_snapshot();

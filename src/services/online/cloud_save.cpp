@@ -114,7 +114,7 @@ std::optional<Notice> server_refusal() {
     }
     if (account.banflg == 1) {
         return Notice(format_text("%s,%s:%s", g_lang_txt[TXT_ACCOUNT_BANNED], g_lang_txt[TXT_USER_ID],
-                                  account.invitecode.empty() ? "-" : account.invitecode.c_str()),
+                                  or_dash(account.invitecode.c_str())),
                       INFOBOX_BAN_CLOUD_ACCOUNT);
     }
     if (!check_daystring(account.curtime)) return "account server data format error";

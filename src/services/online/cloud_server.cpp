@@ -50,25 +50,6 @@ Value or_empty(const char* key, const std::optional<Value>& value) {
     return value.value_or(Value{});
 }
 
-void read_query_reply(const JsonObject& root) {
-    const auto integer = [&](const char* key) { return or_empty(key, root.integer(key)); };
-    const auto text = [&](const char* key, std::size_t max_length = MAX_FIELD_LENGTH) {
-        return or_empty(key, root.text(key)).substr(0, max_length);
-    };
-    g_req7_ret_info = {
-        .ok = 1,
-        .exist = integer("exist"),
-        .banflg = integer("banflg"),
-        .downloadtime = text("downloadtime"),
-        .uploadtime = text("uploadtime"),
-        .curtime = text("curtime"),
-        .accounttype = text("accounttype"),
-        .accessinfo = text("accessinfo", MAX_ACCESS_TEXT_LENGTH),
-        .invitecode = text("invitecode"),
-    };
-    reset_req7_accessinfo();
-}
-
 // The day is not held to the month's length: 2023-2-30 counts as the 2nd of March.
 std::optional<std::chrono::sys_days> parse_day(const std::string& text) {
     if (text.size() > MAX_DAY_STRING_LENGTH) return std::nullopt;
@@ -82,7 +63,8 @@ std::optional<std::chrono::sys_days> parse_day(const std::string& text) {
         next = parsed.ptr;
     }
     const auto [year, month, day] = numbers;
-    if (next != end || year < 1900 || year > 9999 || month < 1 || month > 12 || day < 1 || day > 31) return std::nullopt;
+    if (next != end || year < 1900 || year > 9999 || month < 1 || month > 12 || day < 1 || day > 31)
+        return std::nullopt;
     return std::chrono::sys_days(std::chrono::year(year) / month / day);
 }
 
@@ -105,18 +87,36 @@ int get_req7_response_from_cloud_server() {
     if (!reply) return REQUEST_NETWORK_FAILURE;
 
     engine::log("#####post data:%s\n", concealed(*reply).c_str());
-    if (const auto root = JsonObject::parse(reply->c_str())) {
-        read_query_reply(*root);
-    } else {
-        engine::log("root is null\n");
-    }
+    req7_parse_json(reply->c_str());
     return REQUEST_OK;
+}
+
+void req7_parse_json(const char* reply) {
+    const auto root = parse_reply(reply);
+    if (!root) return;
+    const auto integer = [&](const char* key) { return or_empty(key, root->integer(key)); };
+    const auto text = [&](const char* key, std::size_t max_length = MAX_FIELD_LENGTH) {
+        return or_empty(key, root->text(key)).substr(0, max_length);
+    };
+    g_req7_ret_info = {
+        .ok = 1,
+        .exist = integer("exist"),
+        .banflg = integer("banflg"),
+        .downloadtime = text("downloadtime"),
+        .uploadtime = text("uploadtime"),
+        .curtime = text("curtime"),
+        .accounttype = text("accounttype"),
+        .accessinfo = text("accessinfo", MAX_ACCESS_TEXT_LENGTH),
+        .invitecode = text("invitecode"),
+    };
+    reset_req7_accessinfo();
 }
 
 int get_req8_response_from_cloud_server(bool download, bool upload) {
     init_req8_ret_info();
     if (download == upload) {
-        engine::log("Error, build_post_data_request_8_for_cloudserver, both downloadtime and uploadtime == %d\n", upload);
+        engine::log("Error, build_post_data_request_8_for_cloudserver, both downloadtime and uploadtime == %d\n",
+                    upload);
         return REQUEST_NOT_BUILT;
     }
     if (!has_account(__func__)) return REQUEST_NOT_BUILT;
@@ -124,12 +124,14 @@ int get_req8_response_from_cloud_server(bool download, bool upload) {
     if (!reply) return REQUEST_NETWORK_FAILURE;
 
     engine::log("#####post data:%s\n", reply->c_str());
-    if (const auto root = JsonObject::parse(reply->c_str())) {
-        g_req8_ret_info = {.ok = 1, .success = or_empty("success", root->integer("success"))};
-    } else {
-        engine::log("root is null\n");
-    }
+    req8_parse_json(reply->c_str());
     return REQUEST_OK;
+}
+
+void req8_parse_json(const char* reply) {
+    if (const auto root = parse_reply(reply)) {
+        g_req8_ret_info = {.ok = 1, .success = or_empty("success", root->integer("success"))};
+    }
 }
 
 bool check_daystring(const std::string& day) { return parse_day(day).has_value(); }

@@ -43,6 +43,9 @@ const char* get_cloud_account_type();
 int get_req7_response_from_cloud_server();
 int get_req8_response_from_cloud_server(bool download, bool upload);
 
+void req7_parse_json(const char* reply);
+void req8_parse_json(const char* reply);
+
 bool check_daystring(const std::string& day);
 // Weeks since 1900-01-01, Monday to Sunday; -1 for a text that is no day.
 int get_week_number_from_daystring(const std::string& day);

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "battle/rules/rewards.h"
+#include "data/version.h"
 #include "engine/log.h"
+#include "menus/payment.h"
 #include "services/online/calendar.h"
 #include "services/online/json.h"
 #include "services/online/remote_config.h"
@@ -20,8 +22,6 @@ req2_ret_info g_req2_ret_info;
 
 namespace {
 
-constexpr const char* DISTRIBUTION_TAG = "z";
-constexpr const char* GAME_VERSION = "v1.7.6";
 constexpr std::size_t MAX_FIELD_LENGTH = 30;
 constexpr int LAST_ACT_OF_LOW_PROGRESS = 238;
 constexpr std::size_t MIN_CODE_LENGTH = 3;
@@ -50,12 +50,9 @@ std::optional<std::string> send(int req, const std::string& uuid, const std::str
                               .channel = CHANNEL_NAME,
                           });
     auto reply = post_to_server(qzr_current_url, json, caller);
-    if (reply) engine::log(req == REQ_LOW_ID_UPDATE ? "#####req6 post data:%s\n" : "#####post data:%s\n", reply->c_str());
+    if (reply)
+        engine::log(req == REQ_LOW_ID_UPDATE ? "#####req6 post data:%s\n" : "#####post data:%s\n", reply->c_str());
     return reply;
-}
-
-int add_gems(int gems, int more) {
-    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{gems} + more, 0, MAX_CURRENCY));
 }
 
 std::optional<req1_ret_info> read_start_up_reply(const JsonObject& root) {
@@ -92,7 +89,8 @@ void warn_if_different(const char* key, int from_server, int from_configuration)
 }
 
 void req1_syn_the_db(const req1_ret_info& info) {
-    update_shareserver_addgem_info(add_gems(g_shareserver_addgem, info.addgem));
+    const std::int64_t gems = std::int64_t{g_shareserver_addgem} + info.addgem;
+    update_shareserver_addgem_info(static_cast<int>(std::clamp<std::int64_t>(gems, 0, MAX_CURRENCY)));
     engine::log("req1_syn_the_db, share_addgem new added:%d, total:%d\n", info.addgem, g_shareserver_addgem);
     if (!info.usercode.empty()) update_usercode_info(info.usercode.c_str());
 
@@ -125,8 +123,8 @@ void req2_syn_the_db(const req2_ret_info& info) {
     } else if (g_has_got_gem_by_offer_upperusercode == 1) {
         engine::log("req2_syn_the_db, get gem fail,g_has_got_gem_by_offer_upperusercode == 1\n");
     } else {
-        set_gem(add_gems(g_gem_num, info.addgem));
-        update_gem_info(g_gem_num);
+        const StoreTransaction gift;
+        earn_gems(info.addgem);
         play_effect(SOUND_GEMEF);
         update_has_got_gem_by_offer_upperusercode_info(1);
     }
@@ -189,11 +187,8 @@ int get_info_from_server() {
 }
 
 int req1_parse_json_to_struct_and_syn_db(const char* reply) {
-    const auto root = JsonObject::parse(reply);
-    if (!root) {
-        engine::log("root is null\n");
-        return 0;
-    }
+    const auto root = parse_reply(reply);
+    if (!root) return 0;
     const auto info = read_start_up_reply(*root);
     if (!info) {
         engine::log("ret_data has error. ret_data_error_num > 0\n");
@@ -214,11 +209,8 @@ int get_req2_response_from_server(const std::string& upperusercode) {
 }
 
 void req2_parse_json_to_struct_and_syn_db(const char* reply) {
-    const auto root = JsonObject::parse(reply);
-    if (!root) {
-        engine::log("root is null\n");
-        return;
-    }
+    const auto root = parse_reply(reply);
+    if (!root) return;
     const auto integer = [&](const char* key) {
         const auto value = root->integer(key);
         if (!value) engine::log("Error, req2_parse_json_to_struct_and_syn_db need sub_%s\n", key);
@@ -238,9 +230,11 @@ int get_req6_response_from_server() {
         return REQUEST_NOT_BUILT;
     }
     const auto reply = send(REQ_LOW_ID_UPDATE, *uuid, "", "get_req6_response_from_server");
-    if (!reply) return REQUEST_NETWORK_FAILURE;
+    return reply ? req6_parse_json(reply->c_str()) : REQUEST_NETWORK_FAILURE;
+}
 
-    const auto root = JsonObject::parse(reply->c_str());
+int req6_parse_json(const char* reply) {
+    const auto root = JsonObject::parse(reply);
     if (!root) {
         engine::log("req6 root is null\n");
         return REQUEST_REFUSED;

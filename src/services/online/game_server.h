@@ -68,6 +68,7 @@ int get_req6_response_from_server();
 
 int req1_parse_json_to_struct_and_syn_db(const char* reply);
 void req2_parse_json_to_struct_and_syn_db(const char* reply);
+int req6_parse_json(const char* reply);
 
 // 3 to 63 characters, each 0-9 or A-Z.
 bool check_invite_code(const std::string& code);

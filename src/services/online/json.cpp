@@ -2,6 +2,8 @@
 
 #include <cjson/cJSON.h>
 
+#include "engine/log.h"
+
 std::optional<JsonObject> JsonObject::parse(const char* text) {
     std::shared_ptr<cJSON> root(cJSON_Parse(text), cJSON_Delete);
     if (!cJSON_IsObject(root.get())) return std::nullopt;
@@ -31,4 +33,10 @@ std::vector<std::pair<std::string, std::string>> JsonObject::members() const {
         if (cJSON_IsString(member)) found.emplace_back(member->string, member->valuestring);
     }
     return found;
+}
+
+std::optional<JsonObject> parse_reply(const char* text) {
+    auto root = JsonObject::parse(text);
+    if (!root) engine::log("root is null\n");
+    return root;
 }

@@ -26,3 +26,6 @@ private:
 
     std::shared_ptr<cJSON> root_;
 };
+
+// JsonObject::parse, which logs a text that is none.
+std::optional<JsonObject> parse_reply(const char* text);

@@ -48,13 +48,34 @@ std::optional<JsonObject> parse_object(const char* reply, const char* required_k
         engine::log("Error, %s, format error p2\n", caller);
     } else if (!mentions(text, required_key)) {
         engine::log("Error, %s, format error p3\n", caller);
-    } else if (auto root = JsonObject::parse(reply + start)) {
-        return root;
     } else {
-        engine::log("root is null\n");
+        return parse_reply(reply + start);
     }
     return std::nullopt;
 }
+
+void dump_instructions(const oss_instructions& config) {
+    engine::log(config.oss_instruction_get_success ? "####g_oss_instructions.oss_instruction_get_success is TRUE\n"
+                                                   : "####g_oss_instructions.oss_instruction_get_success is FALSE\n");
+    engine::log("server_ip=%s, update_web=%s, update_apk=%s, min_version=%d, is_force_update=%d\n",
+                config.server_ip.c_str(), config.update_web.c_str(), config.update_apk.c_str(), config.min_version,
+                config.is_force_update);
+    engine::log("skip_realname=%d, is_notice_on=%d, notice_txt=%s\n", config.skip_realname, config.is_notice_on,
+                config.notice_txt.c_str());
+}
+
+std::string server_url(int port) {
+    const std::string& host = g_oss_instructions.has_server_ip ? g_oss_instructions.server_ip : g_settings.server;
+    return g_settings.scheme + "://" + host + ':' + std::to_string(port);
+}
+
+void keep_pushed(std::string& kept, const char* address) {
+    if (address) kept = std::string(address).substr(0, MAX_TEXT_LENGTH);
+}
+
+}  // namespace
+
+void init_g_oss_instructions() { g_oss_instructions = {}; }
 
 void parse_json_instructions(const char* reply) {
     const auto root = parse_object(reply, "server", "parse_json_instructions");
@@ -81,42 +102,6 @@ void parse_json_instructions(const char* reply) {
     config.has_notice_txt = read_text("notice", config.notice_txt, MAX_TEXT_LENGTH);
     config.is_notice_on = integer("notice_on") != 0;
 }
-
-void dump_instructions(const oss_instructions& config) {
-    engine::log(config.oss_instruction_get_success ? "####g_oss_instructions.oss_instruction_get_success is TRUE\n"
-                                                   : "####g_oss_instructions.oss_instruction_get_success is FALSE\n");
-    engine::log("server_ip=%s, update_web=%s, update_apk=%s, min_version=%d, is_force_update=%d\n",
-                config.server_ip.c_str(), config.update_web.c_str(), config.update_apk.c_str(), config.min_version,
-                config.is_force_update);
-    engine::log("skip_realname=%d, is_notice_on=%d, notice_txt=%s\n", config.skip_realname, config.is_notice_on,
-                config.notice_txt.c_str());
-}
-
-bool parse_json_rep_url(const char* reply) {
-    const auto root = parse_object(reply, "taskweb", "parse_json_rep_url");
-    if (!root) return false;
-    const auto address = root->text("taskweb");
-    if (!address || address->empty()) {
-        engine::log(address ? "Error, parse_json_rep_url, taskweb strlen is 0\n"
-                            : "Error, parse_json_rep_url, need sub_node taskweb\n");
-        return false;
-    }
-    g_task_visit_rep_url = address->substr(0, MAX_TEXT_LENGTH);
-    return true;
-}
-
-std::string server_url(int port) {
-    const std::string& host = g_oss_instructions.has_server_ip ? g_oss_instructions.server_ip : g_settings.server;
-    return g_settings.scheme + "://" + host + ':' + std::to_string(port);
-}
-
-void keep_pushed(std::string& kept, const char* address) {
-    if (address) kept = std::string(address).substr(0, MAX_TEXT_LENGTH);
-}
-
-}  // namespace
-
-void init_g_oss_instructions() { g_oss_instructions = {}; }
 
 int get_instructions_from_OSS() {
     oss_config_url_buf = g_settings.config_base + "qzrconf_" + CHANNEL_NAME;
@@ -150,6 +135,19 @@ void reset_update_info_from_oss_instruction() {
     if (config.has_update_apk) update_update_apk_info(config.update_apk.c_str());
     g_skip_realname = config.skip_realname;
     engine::log("reset g_skip_realname to %d\n", g_skip_realname);
+}
+
+bool parse_json_rep_url(const char* reply) {
+    const auto root = parse_object(reply, "taskweb", "parse_json_rep_url");
+    if (!root) return false;
+    const auto address = root->text("taskweb");
+    if (!address || address->empty()) {
+        engine::log(address ? "Error, parse_json_rep_url, taskweb strlen is 0\n"
+                            : "Error, parse_json_rep_url, need sub_node taskweb\n");
+        return false;
+    }
+    g_task_visit_rep_url = address->substr(0, MAX_TEXT_LENGTH);
+    return true;
 }
 
 int get_rep_url_from_OSS() {

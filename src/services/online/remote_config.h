@@ -41,12 +41,14 @@ extern std::string qzr_cloudserver_url;
 
 void init_g_oss_instructions();
 int get_instructions_from_OSS();  // 0 when nothing arrived, else 1
+void parse_json_instructions(const char* reply);
 void qzr_get_server_url_from_oss_instruction();
 void qzr_get_cloudserver_url_from_oss_instruction();
 void reset_update_info_from_oss_instruction();
 
 // Fills g_task_visit_rep_url: 1 done, 0 nothing arrived, -1 an unusable text.
 int get_rep_url_from_OSS();
+bool parse_json_rep_url(const char* reply);
 
 void try_to_show_update_from_java_put_min_version(int version);
 void try_to_show_update_from_java_put_is_force_update(int forced);

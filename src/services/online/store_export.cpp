@@ -44,8 +44,9 @@ bool check_loaded_db_record_num(std::string_view text) {
     const int left = count('{');
     const int right = count('}');
     const int split = count('#');
-    engine::log("check_loaded_db_record_num, new_line_num=%d, left_mark_num=%d, right_mark_num=%d, spit_mark_num = %d\n",
-                count('\n') + count('\r'), left, right, split);
+    engine::log(
+        "check_loaded_db_record_num, new_line_num=%d, left_mark_num=%d, right_mark_num=%d, spit_mark_num = %d\n",
+        count('\n') + count('\r'), left, right, split);
     return left > 1 && right == left && split == left;
 }
 
@@ -56,13 +57,15 @@ bool db_to_file() {
     std::string text;
     for (const std::string& key : stored_keys()) text += export_line(key);
 
-    const std::string path = writable_file(STORE_EXPORT_FILE);
-    const WriteResult result = write_whole_file(path, text);
-    if (result == WriteResult::CannotCreate) engine::log("db_to_file fail to open(create) file: %s\n", path.c_str());
-    if (result == WriteResult::CannotWrite) {
-        engine::log("deal_with_db_key error, write to index_buf, write_n != 1, write_n=%lu\n", 0UL);
-    }
-    return result == WriteResult::Written;
+    return write_file_or_log(writable_file(STORE_EXPORT_FILE), text,
+                             {"db_to_file fail to open(create) file: %s\n",
+                              "deal_with_db_key error, write to index_buf, write_n != 1, write_n=%lu\n"});
+}
+
+bool is_db_to_file_exist() {
+    const bool exists = is_file_exist(writable_file(STORE_EXPORT_FILE));
+    engine::log(exists ? "file_to_db file exist\n" : "## Error, file_to_db file NOT exist\n");
+    return exists;
 }
 
 std::optional<StoreRecords> parse_store_export(std::string_view text) {

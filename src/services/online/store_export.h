@@ -13,6 +13,7 @@ inline constexpr int MAX_DB_TO_FILE_DATA_NUM = 512;
 using StoreRecords = std::map<std::string, std::string>;
 
 bool db_to_file();
+bool is_db_to_file_exist();
 
 // Nothing when the text is not an export.
 std::optional<StoreRecords> parse_store_export(std::string_view text);

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "engine/files.h"
+#include "engine/log.h"
 
 namespace {
 
@@ -70,4 +71,11 @@ WriteResult StagedFile::commit() {
 
 WriteResult write_whole_file(const std::string& path, std::string_view bytes) {
     return StagedFile(path, bytes).commit();
+}
+
+bool write_file_or_log(const std::string& path, std::string_view bytes, const WriteFaults& faults) {
+    const WriteResult result = write_whole_file(path, bytes);
+    if (result == WriteResult::CannotCreate) engine::log(faults.cannot_create, path.c_str());
+    if (result == WriteResult::CannotWrite) engine::log(faults.cannot_write, 0UL);
+    return result == WriteResult::Written;
 }

@@ -40,6 +40,15 @@ private:
 // Whenever the process dies, the file holds the old bytes or the new ones.
 WriteResult write_whole_file(const std::string& path, std::string_view bytes);
 
+// The log formats of the two ways in which a write fails. The first takes the path, the second the count of records
+// written, which is always 0.
+struct WriteFaults {
+    const char* cannot_create;
+    const char* cannot_write;
+};
+
+bool write_file_or_log(const std::string& path, std::string_view bytes, const WriteFaults& faults);
+
 template <class Record>
 std::string_view bytes_of(const Record& record) {
     static_assert(std::has_unique_object_representations_v<Record>, "padding would leak into the file");

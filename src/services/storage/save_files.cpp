@@ -16,6 +16,7 @@
 #include "services/storage/save_checks.h"
 #include "services/storage/side_files.h"
 #include "services/storage/stored_values.h"
+#include "services/storage/xdb.h"
 
 _save_stat s_g_stat{};
 _save_rock s_g_rock{};
@@ -40,6 +41,21 @@ std::string save_image() {
         image += bytes_of(s_g_rock);
     }
     return image;
+}
+
+// The new slot is stored in one step with whatever was paid for the army in it.
+bool write_and_commit(bool direct) {
+    constexpr WriteFaults FAULTS{"save_game fail to open(create) file: %s\n",
+                                 "save_game_stat error, write_n != 1, write_n=%lu\n"};
+    if (!write_file_or_log(direct ? get_cur_save_file() : get_another_save_file(), save_image(), FAULTS)) return false;
+    if (direct) {
+        xdb_commit();  // the file is current as it is, whatever becomes of the store
+        return true;
+    }
+    set_cur_save_file_to_another();
+    if (xdb_commit()) return true;
+    set_cur_save_file_to_another();
+    return false;
 }
 
 void record_top_scores() {
@@ -188,19 +204,12 @@ void restore_from_s_g_rock() {
 int save_game() { return do_save_game(false); }
 
 int do_save_game(bool direct) {
-    const std::string path = direct ? get_cur_save_file() : get_another_save_file();
-    switch (write_whole_file(path, save_image())) {
-        case WriteResult::Written: break;
-        case WriteResult::CannotCreate: engine::log("save_game fail to open(create) file: %s\n", path.c_str()); return 0;
-        case WriteResult::CannotWrite: engine::log("save_game_stat error, write_n != 1, write_n=%lu\n", 0UL); return 0;
+    const StoreTransaction transaction;
+    if (!write_and_commit(direct)) {
+        xdb_wait_for_commit();
+        return 0;
     }
-
-    if (direct) {
-        engine::log("save direct finish\n");
-    } else {
-        set_cur_save_file_to_another();
-        engine::log("save to another save file and swap finish\n");
-    }
+    engine::log(direct ? "save direct finish\n" : "save to another save file and swap finish\n");
     record_top_scores();
     update_firsthero_lv_info();
     g_save_banner_is_show = 1;

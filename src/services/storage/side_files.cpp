@@ -140,11 +140,7 @@ bool check_has_logout_before() {
 }
 
 bool create_logout_file() {
-    const std::string path = writable_file(LOGOUT_FILE);
-    const WriteResult result = write_whole_file(path, bytes_of(TERMINATED));
-    if (result == WriteResult::CannotCreate) engine::log("create_logout_file fail to create file: %s\n", path.c_str());
-    if (result == WriteResult::CannotWrite) {
-        engine::log("create_logout_file write error, write_n != 1, write_n=%lu\n", 0UL);
-    }
-    return result == WriteResult::Written;
+    return write_file_or_log(writable_file(LOGOUT_FILE), bytes_of(TERMINATED),
+                             {"create_logout_file fail to create file: %s\n",
+                              "create_logout_file write error, write_n != 1, write_n=%lu\n"});
 }

@@ -85,15 +85,10 @@ void init_boot_info_and_create_file(int year, int month, int day, int hour, int 
     note_count_time(now);
     note_start_time(now);
 
-    const std::string path = writable_file(BOOT_FILE);
-    switch (write_whole_file(path, bytes_of(g_boot_info))) {
-        case WriteResult::Written: engine::log("init_boot_info_and_create_file create a record file\n"); break;
-        case WriteResult::CannotCreate:
-            engine::log("init_boot_info_and_create_file fail to create file: %s\n", path.c_str());
-            break;
-        case WriteResult::CannotWrite:
-            engine::log("reset_boot_info write error, write_n != 1, write_n=%lu\n", 0UL);
-            break;
+    constexpr WriteFaults FAULTS{"init_boot_info_and_create_file fail to create file: %s\n",
+                                 "reset_boot_info write error, write_n != 1, write_n=%lu\n"};
+    if (write_file_or_log(writable_file(BOOT_FILE), bytes_of(g_boot_info), FAULTS)) {
+        engine::log("init_boot_info_and_create_file create a record file\n");
     }
     dump_boot_info();
 }
@@ -111,13 +106,10 @@ void reset_boot_info(bool clear_boot_times, bool record_start) {
     note_count_time(now);
     if (record_start) note_start_time(now);
 
-    const WriteResult result = write_whole_file(path, bytes_of(g_boot_info));
-    if (result == WriteResult::CannotCreate) engine::log("reset_boot_info fail to open file p2: %s\n", path.c_str());
-    if (result == WriteResult::CannotWrite) {
-        engine::log("reset_boot_info write error p2, write_n != 1, write_n=%lu\n", 0UL);
-    }
+    constexpr WriteFaults FAULTS{"reset_boot_info fail to open file p2: %s\n",
+                                 "reset_boot_info write error p2, write_n != 1, write_n=%lu\n"};
     // A count that cannot be rewritten would lock the player out for the rest of the hour.
-    if (result != WriteResult::Written) clear_boot_info();
+    if (!write_file_or_log(path, bytes_of(g_boot_info), FAULTS)) clear_boot_info();
     dump_boot_info();
 }
 

@@ -16,7 +16,7 @@ struct user_behavior_record {
     std::int32_t year = 0, month = 0, day = 0, hour = 0;
     std::int32_t enter_act_total_times = 0;
     std::int32_t msgbox_times_due_to_enter_act_totol_times = 0;
-    std::array<std::int32_t, 6> reserved{};
+    std::int32_t reserv1 = 0, reserv2 = 0, reserv3 = 0, reserv4 = 0, reserv5 = 0, reserv6 = 0;
     std::array<act_entry_record, 30> acts{};
 };
 static_assert(sizeof(user_behavior_record) == 528);

@@ -19,6 +19,14 @@ constexpr std::size_t MIN_SIGNATURE_LENGTH = 15;
 
 bool xdb_has_inited = false;
 
+std::map<std::string, std::string> g_kept_back;
+int g_open_transactions = 0;
+bool g_waits_for_commit = false;
+
+void commit_when_free() {
+    if (g_open_transactions == 0 && !g_waits_for_commit) xdb_commit();
+}
+
 struct Entry {
     std::string value;
     std::string signature;
@@ -88,17 +96,32 @@ std::optional<std::string> xdb_get_item_without_check(const char* key) {
 
 std::optional<std::string> xdb_get_index_with_key(const char* key) {
     init_db();
-    auto raw = engine::local_storage::get(key);
+    const auto kept = g_kept_back.find(key);
+    auto raw = kept != g_kept_back.end() ? kept->second : engine::local_storage::get(key);
     if (raw && raw->empty()) return std::nullopt;
     return raw;
 }
 
 void xdb_set_index_with_key(const char* key, const char* raw) {
-    init_db();
-    engine::local_storage::set(key, raw);
+    g_kept_back[key] = raw;
+    commit_when_free();
 }
 
 bool xdb_set_all_indexes(const std::map<std::string, std::string>& raw_texts) {
     init_db();
-    return engine::local_storage::set_all(raw_texts);
+    if (!engine::local_storage::set_all(raw_texts)) return false;
+    g_kept_back.clear();
+    g_waits_for_commit = false;
+    return true;
 }
+
+StoreTransaction::StoreTransaction() { ++g_open_transactions; }
+
+StoreTransaction::~StoreTransaction() {
+    --g_open_transactions;
+    commit_when_free();
+}
+
+bool xdb_commit() { return g_kept_back.empty() || xdb_set_all_indexes(g_kept_back); }
+
+void xdb_wait_for_commit() { g_waits_for_commit = !g_kept_back.empty(); }

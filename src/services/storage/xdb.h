@@ -17,5 +17,21 @@ std::optional<std::string> xdb_get_item_without_check(const char* key);
 std::optional<std::string> xdb_get_index_with_key(const char* key);
 void xdb_set_index_with_key(const char* key, const char* raw);
 
-// Raw texts by key: all of them are stored, or none.
+// Raw texts by key: all of them are stored, or none. What was kept back is dropped for them.
 bool xdb_set_all_indexes(const std::map<std::string, std::string>& raw_texts);
+
+// Ties what is paid to what it buys. While one lives, writes are kept back; they reach the disk together, with the
+// next save or else at the transaction's end. Reads see them at once.
+class StoreTransaction {
+public:
+    StoreTransaction();
+    ~StoreTransaction();
+    StoreTransaction(const StoreTransaction&) = delete;
+    StoreTransaction& operator=(const StoreTransaction&) = delete;
+};
+
+// Stores all that is kept back. After a failure it stays kept back, and the next write tries again.
+bool xdb_commit();
+// For a save that failed: a price must not be stored without its goods, so when anything is kept back, the disk
+// stays as it is until the next xdb_commit.
+void xdb_wait_for_commit();

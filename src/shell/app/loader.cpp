@@ -8,6 +8,7 @@
 #include "services/bridge/bridge.h"
 #include "services/bridge/visit_task.h"
 #include "services/online/calendar.h"
+#include "services/online/cloud_package.h"
 #include "services/online/cloud_server.h"
 #include "services/online/game_server.h"
 #include "services/online/remote_config.h"
@@ -52,6 +53,7 @@ void show_status(TitleLayer& title, TextId text) {
 void open_storage(TitleLayer& title) {
     C_J_func(JFUNC_LOADER_BEGIN, 0, nullptr);
     init_db();
+    finish_interrupted_restore();
     init_key_data_protect();
     if (!read_rnd_pool_datafile()) {
         engine::log("##Error, read_rnd_pool_datafile fail, just exit\n");

@@ -1,4 +1,5 @@
 // How the main menu is built. What it does is in main_menu_scene.cpp.
+#include "data/version.h"
 #include "engine/director.h"
 #include "engine/particles.h"
 #include "shell/app/main_menu_scene.h"
@@ -16,9 +17,6 @@ using engine::MenuItem;
 using engine::Vec2;
 
 namespace {
-
-constexpr const char* VERSION_TEXT = "v1.7.6";
-constexpr const char* CHANNEL_TAG = "z";
 
 Vec2 from_bottom_left(float x, float y) { return g_origin + Vec2{x, y}; }
 Vec2 from_bottom_right(float x, float y) { return {visible_rect().right() - x, g_origin.y + y}; }
@@ -53,7 +51,7 @@ bool FirstLayer::init() {
     }
     fading_in_.push_back(add_sprite(this, g_lang_txt[TXT_GAME_NAME_FRAME],
                                     {.at = from_bottom_left(g_visible_size.width / 2, g_visible_size.height * 3 / 5)}));
-    add_label(this, format_text("%s%s", VERSION_TEXT, CHANNEL_TAG),
+    add_label(this, format_text("%s%s", GAME_VERSION, DISTRIBUTION_TAG),
               {.at = from_bottom_left(10 + half_corner_adjust(), 0),
                .anchor = ANCHOR_BOTTOM_LEFT,
                .scale = 0.3f * static_cast<float>(txt_scale_value),

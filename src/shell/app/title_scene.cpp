@@ -20,6 +20,7 @@
 #include "shell/ui/sound.h"
 
 TitleLayer* g_sc_title = nullptr;
+int g_check_has_logout_before = 0;
 int g_game_frequently_start_msgbox_confirm_clicked = 0;
 
 namespace {
@@ -57,7 +58,7 @@ bool TitleLayer::init() {
     create_first_policy_block();
 
     reset_boot_info(false, true);
-    has_logout_before_ = check_has_logout_before();
+    g_check_has_logout_before = check_has_logout_before();
     return true;
 }
 
@@ -145,7 +146,7 @@ void TitleLayer::update_scene(float dt) {
 // Asked in every frame until it holds. Each dialog is shown once.
 bool TitleLayer::pass_start_gates() {
     if (start_refused_ || !pass_policy_gate()) return false;
-    if (has_logout_before_) return refuse_start(TXT_GAME_TERMINATED);
+    if (g_check_has_logout_before) return refuse_start(TXT_GAME_TERMINATED);
     if (check_boot_times_reach_limit_this_hour()) return refuse_start(TXT_STARTED_TOO_OFTEN);
 
     if (!g_game_frequently_start_msgbox_confirm_clicked && check_if_game_start_frequently()) {

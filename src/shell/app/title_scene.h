@@ -37,7 +37,6 @@ private:
 
     float elapsed_ = 0;
     bool orientation_set_ = false;
-    bool has_logout_before_ = false;
     bool policy_box_shown_ = false;
     bool restart_warning_shown_ = false;
     bool start_refused_ = false;
@@ -52,4 +51,5 @@ private:
 
 extern TitleLayer* g_sc_title;
 // Set by the restart-loop warning's button; the loader then goes on.
+extern int g_check_has_logout_before;
 extern int g_game_frequently_start_msgbox_confirm_clicked;

@@ -1,6 +1,5 @@
 // The boxes that are shown, in the order of showing.
 #include <algorithm>
-#include <ranges>
 #include <vector>
 
 #include "engine/log.h"
@@ -15,10 +14,9 @@ constexpr int INFOBOX_Z = 6;
 std::vector<engine::Ref<InfoBox>> infobox_root;
 
 InfoBox* newest_of_kind(int kind) {
-    for (InfoBox* box : infobox_root | std::views::reverse) {
-        if (box->infobox_type == kind) return box;
-    }
-    return nullptr;
+    const auto newest = std::find_if(infobox_root.rbegin(), infobox_root.rend(),
+                                     [kind](const InfoBox* box) { return box->infobox_type == kind; });
+    return newest == infobox_root.rend() ? nullptr : newest->get();
 }
 
 void close(engine::Ref<InfoBox> box) {
@@ -105,7 +103,7 @@ engine::EditBox* get_person_id_edit_box() {
 }
 
 void list_all_infobox() {
-    for (const InfoBox* box : infobox_root | std::views::reverse) {
-        engine::log("list_all_infobox:infobox_type = %d\n", box->infobox_type);
+    for (auto box = infobox_root.rbegin(); box != infobox_root.rend(); ++box) {
+        engine::log("list_all_infobox:infobox_type = %d\n", (*box)->infobox_type);
     }
 }

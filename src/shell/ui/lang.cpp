@@ -71,6 +71,12 @@ void exit_while_error() {
     std::_Exit(EXIT_FAILURE);
 }
 
+std::vector<std::string> texts_of_lang_file(std::string_view file) {
+    std::vector<std::string> texts;
+    for (const std::string_view line : text_lines(file)) texts.emplace_back(del_comment_part(line));
+    return texts;
+}
+
 int load_lang_from_file(const char* path) {
     engine::log("begin load_lang_from_file, lang_file=%s\n", path);
     const std::string file = engine::files::read(path).value_or("");
@@ -80,16 +86,14 @@ int load_lang_from_file(const char* path) {
     }
     engine::log("load file success, nSize=%lu,will deal with it\n", static_cast<unsigned long>(file.size()));
 
-    const std::vector<std::string_view> lines = text_lines(file);
-    const int count = static_cast<int>(lines.size());
+    file_texts = texts_of_lang_file(file);
+    const int count = static_cast<int>(file_texts.size());
     engine::log("check_loaded_text_num, new_line_num=%d, LANG_TXT_MAX=%d\n", count, LANG_TXT_MAX);
     if (count != LANG_TXT_MAX) {
         engine::log("Error!! new_line_num in jp.txt or ch.txt != LANG_TXT_MAX\n");
         exit_while_error();
     }
 
-    file_texts.clear();
-    for (const std::string_view line : lines) file_texts.emplace_back(del_comment_part(line));
     std::ranges::transform(file_texts, g_lang_txt.begin(), [](const std::string& text) { return text.c_str(); });
     engine::log("load_lang_from_file finish\n");
     return 1;

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "data/text_ids.h"
 
@@ -17,6 +20,8 @@ void set_lang_setting(int lang);
 int get_cur_lang();
 
 void lang_init();
+// The lines after the header, without their comments.
+std::vector<std::string> texts_of_lang_file(std::string_view file);
 // Fills g_lang_txt and returns 1. An unusable file ends the process: the game never runs on a partial table.
 int load_lang_from_file(const char* path);
 // Lays every text out once, so that a glyph missing from a font is logged at launch and not in play.

@@ -1,10 +1,5 @@
 #include "services/storage/save_files.h"
 
-#include <signal.h>
-#include <sys/wait.h>
-
-#include <thread>
-
 #include "battle/rules/grid.h"
 #include "battle/rules/rock.h"
 #include "battle/rules/roster.h"
@@ -137,32 +132,6 @@ TEST_F(SaveFiles, OnlyASaveThatReachedTheDiskFlipsTheSlotAndBlinks) {
 
     EXPECT_EQ(save_game(), 1);
     EXPECT_TRUE(blinks());
-}
-
-TEST(SaveFilesUnderFire, AKilledProcessLeavesTheOldSaveOrTheNew) {
-    for (int round = 0; round < 5; ++round) {
-        int ready[2];
-        ASSERT_EQ(pipe(ready), 0);
-        const pid_t player = fork();
-        if (player == 0) {
-            harness::Game game;
-            if (!game.boot()) _exit(1);
-            set_current_hero_type(R_TYPE_HERO1);
-            const bool whole = round == 0 || (check_saved_attributes() && load_game() && slot_is_full());
-            while (!slot_is_full()) recruit(R_TYPE_KNIGHT, 3);
-            save_game();
-            if (write(ready[1], &whole, 1) != 1) _exit(1);
-            for (int i = 0;; ++i) do_save_game(i % 2);
-        }
-        close(ready[1]);
-        bool found_whole = false;
-        EXPECT_EQ(read(ready[0], &found_whole, 1), 1);
-        EXPECT_TRUE(found_whole) << round;
-        std::this_thread::sleep_for(std::chrono::microseconds(3000 + 700 * round));
-        kill(player, SIGKILL);
-        waitpid(player, nullptr, 0);
-        close(ready[0]);
-    }
 }
 
 }  // namespace

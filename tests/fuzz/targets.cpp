@@ -1,0 +1,168 @@
+#include "fuzz/targets.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "battle/rules/focus.h"
+#include "battle/rules/grid.h"
+#include "battle/rules/rewards.h"
+#include "battle/rules/rock.h"
+#include "battle/rules/roster.h"
+#include "battle/rules/unit_kinds.h"
+#include "battle/view/card_view.h"
+#include "engine/label.h"
+#include "menus/info_pad.h"
+#include "services/online/calendar.h"
+#include "services/online/cloud_package.h"
+#include "services/online/cloud_server.h"
+#include "services/online/game_server.h"
+#include "services/online/remote_config.h"
+#include "services/storage/files.h"
+#include "services/storage/save_files.h"
+#include "services/storage/side_files.h"
+#include "services/storage/stored_values.h"
+#include "services/storage/xdb.h"
+#include "shell/ui/label_layout.h"
+#include "shell/ui/labels.h"
+
+namespace fuzz {
+namespace {
+
+void require(bool holds, const char* promise) {
+    if (holds) return;
+    std::fprintf(stderr, "broken promise: %s\n", promise);
+    std::abort();
+}
+
+bool within(int value, int min, int max) { return value >= min && value <= max; }
+
+// The store and a member of each kind.
+std::string stored_progress() {
+    std::string progress;
+    for (const std::string& key : stored_keys()) progress += xdb_get_index_with_key(key.c_str()).value_or("") + '\n';
+    for (const std::string& path : {writable_file(STAR_FILE), get_cur_save_file(), get_another_save_file()}) {
+        progress += read_whole_file(path).value_or("none");
+    }
+    return progress;
+}
+
+// Chance would hardly ever get a length and the tail that states it right together.
+std::string with_sound_tail(std::string_view package) {
+    const std::string body(package.substr(0, package.size() - std::min(package.size(), sizeof(CLOUD_FILE_TAIL))));
+    const CLOUD_FILE_TAIL tail{static_cast<std::int32_t>(body.size() + sizeof tail), CLOUD_FILE_MAGIC};
+    return body + std::string(bytes_of(tail));
+}
+
+void lay_out_in_every_language(const std::string& text) {
+    const int language_before = g_cur_lang;
+    for (g_cur_lang = 0; g_cur_lang < LANG_COUNT; ++g_cur_lang) {
+        engine::Label* label = engine::Label::create(text, get_main_font());
+        for (const auto style : {reset_label_style_short, reset_label_style_long, reset_label_style_one_line}) {
+            label->set_text(text);
+            style(label, 1);
+        }
+        set_label_part_color(label, 5, 58, COLOR_HIGHLIGHT);
+    }
+    g_cur_lang = language_before;
+}
+
+}  // namespace
+
+Host::Host() {
+    require(game_.boot(), "the game starts");
+    set_current_hero_type(R_TYPE_HERO1);
+}
+
+void Host::run(void (*target)(std::string_view), std::string_view input) {
+    harness::clear_log();
+    target(input);
+    harness::step();  // frees the nodes that the target made
+    harness::take_errors("");
+    game_.platform_calls.clear();
+}
+
+void save_file(std::string_view input) {
+    harness::write_file(get_cur_save_file(), input);
+    check_saved_attributes();
+
+    // The restart of an act loads without that check.
+    const auto army_before = g_cardslot;
+    if (!load_game()) return require(g_cardslot == army_before, "a refused save leaves the army alone");
+
+    for (Rock* unit : g_cardslot) {
+        if (!unit) continue;
+        CardSlot::showcase_create(unit);
+        set_focus(unit);
+        g_card_infopad->reset_style();
+    }
+    const int units = count_card_number_in_slot();
+    require(do_save_game(true) && load_game(), "what was loaded can be saved and loaded again");
+    require(count_card_number_in_slot() == units, "no unit is lost on that way");
+}
+
+void cloud_package(std::string_view input) {
+    const std::string path = writable_file(CLOUD_PACKAGE_FILE);
+    const std::string before = stored_progress();
+    for (const std::string& package : {std::string(input), with_sound_tail(input)}) {
+        harness::write_file(path, package);
+        read_package_snapshot();
+        if (uncombine_file_package() != UNPACK_DONE) continue;
+
+        // As the next start would.
+        load_stored_values();
+        get_all_daily_info();
+        get_act_star_info();
+        get_wxinfo();
+        inc_login_times();
+        if (check_saved_attributes()) load_game();
+        return require(combine_file_package() && uncombine_file_package() == UNPACK_DONE,
+                       "what was restored can be uploaded and restored again");
+    }
+    require(stored_progress() == before, "a refused package changes nothing");
+}
+
+void server_reply(std::string_view input) {
+    const std::string reply(input);
+    parse_json_instructions(reply.c_str());
+    reset_update_info_from_oss_instruction();
+    parse_json_rep_url(reply.c_str());
+
+    if (req1_parse_json_to_struct_and_syn_db(reply.c_str())) {
+        update_day_info(std::to_string(g_req1_ret_info.timestamp).c_str());
+    }
+    g_has_got_gem_by_offer_upperusercode = 0;
+    req2_parse_json_to_struct_and_syn_db(reply.c_str());
+    req6_parse_json(reply.c_str());
+    require(within(g_gem_num, 0, MAX_CURRENCY) && within(g_shareserver_addgem, 0, MAX_CURRENCY), "gems stay in range");
+    require(within(g_is_force_update, 0, 1), "the force-update flag is 0 or 1");
+
+    req7_parse_json(reply.c_str());
+    req8_parse_json(reply.c_str());
+    for (const std::string& day : {g_req7_ret_info.curtime, g_req7_ret_info.downloadtime}) {
+        require(check_daystring(day) == (get_week_number_from_daystring(day) >= 0), "a day has a week");
+    }
+    const req7_accessinfo& keys = g_req7_accessinfo;
+    require(!keys.valid || (!keys.first.empty() && !keys.second.empty()), "valid access keys are not empty");
+}
+
+void time_reply(std::string_view input) {
+    for (const auto read : {write_time_url_1, write_time_url_2}) {
+        init_login_reward_info();
+        g_url_get_finish = g_get_url_date_ok = 0;
+        read(std::string(input).c_str());
+        const login_reward_info& today = g_login_reward_info;
+        const bool is_date = within(today.month, 1, 12) && within(today.day, 1, 31) && within(today.weekday, 0, 6);
+        require(is_date == (g_get_url_date_ok == 1), "the date counts as known exactly when it is one");
+    }
+}
+
+// A file with the wrong number of texts ends the program, so the texts are taken before they are counted.
+void language_file(std::string_view input) {
+    for (const std::string& text : texts_of_lang_file(input)) {
+        require(text.find_first_of(std::string_view("#\r\n\0", 4)) == std::string::npos, "a text is one bare line");
+        lay_out_in_every_language(text);
+    }
+}
+
+}  // namespace fuzz
