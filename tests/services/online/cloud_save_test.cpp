@@ -1,11 +1,12 @@
 #include "services/online/cloud_save.h"
 
-#include "battle/rules/roster.h"
 #include "battle/rules/unit_kinds.h"
+#include "campaign/regions.h"
 #include "services/online/access_text.h"
 #include "services/online/cloud_package.h"
 #include "services/online/game_server.h"
 #include "services/peers.h"
+#include "services/storage/device_identity.h"
 #include "services/storage/md5.h"
 #include "services/storage/save_files.h"
 #include "services/storage/side_files.h"
@@ -14,7 +15,7 @@
 #include "shell/app/scene_manager.h"
 #include "shell/ui/img_button.h"
 #include "shell/ui/infobox.h"
-#include "support/game.h"
+#include "support/road.h"
 
 namespace {
 
@@ -67,6 +68,7 @@ TEST(CloudArchive, ProgressUploadedFromOneDirectoryPlaysOnInAnother) {
         set_current_hero_type(R_TYPE_HERO3);
         sc_first_start_new_game();
         harness::settle();
+        set_act(4, 4);
         save_game();
         transfer(UPLOAD);
         expect_box(INFOBOX_MESSAGE, TXT_CLOUD_UPLOAD_SUCCESS);
@@ -89,14 +91,20 @@ TEST(CloudArchive, ProgressUploadedFromOneDirectoryPlaysOnInAnother) {
     EXPECT_FALSE(harness::logged("the data in db is changed"));
     EXPECT_EQ(g_gem_num, 777);
     EXPECT_EQ(g_act_star[3], 2);
-    set_current_hero_type(R_TYPE_HERO3);
-    EXPECT_TRUE(check_saved_attributes() && load_game() && get_cur_hero_from_slot());
 
     choose(DOWNLOAD);
     expect_box(INFOBOX_MESSAGE_EXIT, "download time is 2024-3-10");
     set_clock(2024, 3, 11);
     choose(DOWNLOAD);
     expect_box(INFOBOX_CLOUD_CONFIRM, TXT_CLOUD_DOWNLOAD_WARNING);
+
+    del_all_infobox();
+    g_sc_first->b_fn();
+    press(BUTTON_BOX_WECHAT_AUTH_CONTINUE);  // the save is bound to the account now
+    harness::run_for(2);
+    ASSERT_TRUE(harness::start_new_game(R_TYPE_HERO3));
+    EXPECT_EQ(g_reachable_act, 4);
+    EXPECT_TRUE(harness::enter_act(4) && harness::play_round());
 }
 
 class CloudFlow : public testing::Test {
@@ -142,7 +150,8 @@ TEST_F(CloudFlow, HandsThePackageAndTheKeysToThePlatformAndLogsNoSecret) {
     EXPECT_THAT(peers.received("8"),
                 testing::ElementsAre(R"({"req":8,"accountuuid":")" + id +
                                      R"(","accounttype":"wx","downloadtime":0,"uploadtime":1,"invitecode":"LOWN1",)"
-                                     R"("checksum":")" + count_md5("8" + id + "wx01LOWN14242") + "\"}"));
+                                     R"("checksum":")" +
+                                     count_md5("8" + id + "wx01LOWN14242") + "\"}"));
     for (const std::string& secret : {id, std::string("Key9"), g_req7_ret_info.accessinfo}) {
         EXPECT_FALSE(harness::logged(secret)) << secret;
     }
@@ -218,14 +227,32 @@ TEST_F(CloudFlow, AnotherAccountMayNotUploadButADownloadRebindsTheSave) {
     EXPECT_EQ(g_local_cloud_account, count_md5("player"));
 }
 
-TEST_F(CloudFlow, ANewerPackageAsksForAnUpdate) {
+TEST_F(CloudFlow, APackageThatCannotBeUsedSaysWhy) {
+    ASSERT_EQ(combine_file_package(), 1);
+    const std::string sound = content_of(CLOUD_PACKAGE_FILE);
+    const auto download = [&](const std::string& package) {
+        transfer(DOWNLOAD);
+        harness::write_file(writable_file(CLOUD_PACKAGE_FILE), package);
+        answer(NCALL_CLOUD_DOWNLOAD_RET, 1);
+    };
     withhold(CLOUD_START_DOWNLOAD);
-    transfer(DOWNLOAD);
-    combine_file_package();
-    harness::write_file(writable_file(CLOUD_PACKAGE_FILE), content_of(CLOUD_PACKAGE_FILE).replace(32, 1, "\3"));
-    answer(NCALL_CLOUD_DOWNLOAD_RET, 1);
+
+    download(sound.substr(0, 43));
+    expect_box(INFOBOX_MESSAGE_EXIT, TXT_CLOUD_DOWNLOAD_FAILED);
+
+    download(std::string(sound).replace(32, 1, "\3"));
     apply_download();
     expect_box(INFOBOX_MESSAGE_EXIT, TXT_CLOUD_ARCHIVE_TOO_NEW);
+
+    download(sound + "x");
+    apply_download();
+    expect_box(INFOBOX_CLOUD_DOWNLOAD_SUCCESS, TXT_CLOUD_DOWNLOAD_FAILED);
+    EXPECT_ERROR("the package file is wrong");
+
+    download(replaced(sound, "{xsaveid#" + g_dev_uuid.substr(0, 1), "{xsaveid#|"));
+    apply_download();
+    expect_box(INFOBOX_CLOUD_DOWNLOAD_SUCCESS, TXT_CLOUD_DOWNLOAD_BAD_DATA);
+    EXPECT_ERROR("db_dev_uuid");
 }
 
 TEST_F(CloudFlow, OnlyTheAwaitedAnswerCountsAndItRemovesOnlyItsPanel) {
@@ -270,9 +297,10 @@ TEST_F(CloudFlow, ABoundSaveStartsOnlyForItsAccount) {
 }
 
 TEST(DayStrings, CountWeeksFromMondayToSunday) {
-    const std::pair<const char*, int> weeks[] = {
-        {"1900-1-7", 0},   {"1900-1-8", 1}, {"2023-12-31", 6469}, {"2024-01-01", 6470}, {"2023-2-31", 6426}, {"1899-1-1", -1},
-        {"2024-1-32", -1}, {"2024-1", -1},  {"2024-1-1-", -1},    {"2024-001-01", -1},  {"-", -1},           {"", -1}};
+    const std::pair<const char*, int> weeks[] = {{"1900-1-7", 0},      {"1900-1-8", 1},     {"2023-12-31", 6469},
+                                                 {"2024-01-01", 6470}, {"2023-2-31", 6426}, {"1899-1-1", -1},
+                                                 {"2024-1-32", -1},    {"2024-1", -1},      {"2024-1-1-", -1},
+                                                 {"2024-001-01", -1},  {"-", -1},           {"", -1}};
     for (const auto& [day, week] : weeks) EXPECT_EQ(get_week_number_from_daystring(day), week) << day;
 }
 

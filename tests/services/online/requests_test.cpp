@@ -1,12 +1,12 @@
 // The transport, the cipher and the game server's requests, against scripted peers.
 
+#include "services/bridge/visit_task.h"
 #include "services/online/calendar.h"
+#include "services/online/cloud_server.h"
 #include "services/online/game_server.h"
 #include "services/online/request_body.h"
 #include "services/online/transport.h"
 #include "services/peers.h"
-#include "services/bridge/visit_task.h"
-#include "services/storage/md5.h"
 #include "services/storage/xdb.h"
 
 namespace {
@@ -24,29 +24,62 @@ protected:
     Peers peers;
 };
 
-std::string deciphered_by_openssl(const std::string& ciphertext) {
-    harness::write_file(writable_file("in"), ciphertext);
-    const std::string command = "openssl enc -d -aes-128-cbc -K 000102030405060708090a0b0c0d0e0f "
-                                "-iv a5a5a5a5a5a5a5a5a5a5a5a5a5a5a5a5 -in '" +
-                                writable_file("in") + "' -out '" + writable_file("out") + "'";
-    return std::system(command.c_str()) == 0 ? content_of("out") : "not deciphered";
+std::string through_openssl(const std::string& command, const std::string& input) {
+    harness::write_file(writable_file("in"), input);
+    const std::string line = "openssl " + command + " <'" + writable_file("in") + "' >'" + writable_file("out") + "'";
+    return std::system(line.c_str()) == 0 ? content_of("out") : "openssl failed";
 }
 
-TEST_F(Online, AnIndependentDeciphererReadsTheStartUpRequest) {
+std::string deciphered_by_openssl(const std::string& ciphertext) {
+    return through_openssl(
+        "enc -d -aes-128-cbc -K 000102030405060708090a0b0c0d0e0f -iv a5a5a5a5a5a5a5a5a5a5a5a5a5a5a5a5", ciphertext);
+}
+
+TEST_F(Online, AnIndependentDeciphererReadsEveryRequest) {
+    const auto expect_body = [&](const std::string& fields, const std::string& values) {
+        const std::string body = peers.last_raw_body();
+        const std::string checksum = through_openssl("md5 -r", values + "4242").substr(0, 32);
+        ASSERT_EQ(body.substr(0, 4), "qzrh");
+        EXPECT_EQ(deciphered_by_openssl(body.substr(4)), '{' + fields + R"(,"checksum":")" + checksum + "\"}");
+    };
+    const auto expect_game_body = [&](int req, const char* code) {
+        const char* uuid = "900150983cd24fb0d6963f7d28e17f72";
+        expect_body(format_text(R"("req":%d,"uuid":"%s","progresslevel":1,"upperusercode":"%s","lowid":36865,)"
+                                R"("passactnum":239,"gemnum":55,"mfrate":0,"paytimes":0,"paynum":0,"lastpaynum":0,)"
+                                R"("lastpaytime":"-","version":"v1.7.6z","channel":"guanfang",)"
+                                R"("bangameflg":0,"bandevflg":0,"bantimes":0,"trustflg":0)",
+                                req, uuid, code),
+                    format_text("%d%s1%s36865239550000-v1.7.6zguanfang0000", req, uuid, code));
+    };
     update_pass_act_info(239);
     update_gem_info(55);
     general_statistics_info_init();
     get_info_from_server();
+    expect_game_body(1, "");
+    get_req2_response_from_server("E12AB");
+    expect_game_body(2, "E12AB");
+    get_req6_response_from_server();
+    expect_game_body(6, "");
 
-    const std::string body = peers.last_raw_body();
-    const std::string uuid = "900150983cd24fb0d6963f7d28e17f72";
-    ASSERT_EQ(body.substr(0, 4), "qzrh");
-    EXPECT_EQ(deciphered_by_openssl(body.substr(4)),
-              R"({"req":1,"uuid":")" + uuid +
-                  R"(","progresslevel":1,"upperusercode":"","lowid":36865,"passactnum":239,"gemnum":55,"mfrate":0,)"
-                  R"("paytimes":0,"paynum":0,"lastpaynum":0,"lastpaytime":"-","version":"v1.7.6z","channel":"guanfang",)"
-                  R"("bangameflg":0,"bandevflg":0,"bantimes":0,"trustflg":0,"checksum":")" +
-                  count_md5("1" + uuid + "136865239550000-v1.7.6zguanfang00004242") + "\"}");
+    g_cloudsave_account_md5 = "beef";
+    g_usercode_str = "not a code";
+    get_req7_response_from_cloud_server();
+    expect_body(R"("req":7,"accountuuid":"beef","accounttype":"wx","downloadtime":0,"uploadtime":0,"invitecode":"")",
+                "7beefwx00");
+    g_usercode_str = "L12";
+    get_req8_response_from_cloud_server(true, false);
+    expect_body(R"("req":8,"accountuuid":"beef","accounttype":"wx","downloadtime":1,"uploadtime":0,"invitecode":"L12")",
+                "8beefwx10L12");
+}
+
+TEST_F(Online, ACloudRequestWithoutAnAccountOrADirectionIsNotSent) {
+    EXPECT_EQ(get_req7_response_from_cloud_server(), REQUEST_NOT_BUILT);
+    EXPECT_EQ(get_req8_response_from_cloud_server(true, false), REQUEST_NOT_BUILT);
+    EXPECT_ERROR("the cloud account is empty");
+    g_cloudsave_account_md5 = "beef";
+    for (const bool both : {false, true}) EXPECT_EQ(get_req8_response_from_cloud_server(both, both), REQUEST_NOT_BUILT);
+    EXPECT_ERROR("both downloadtime and uploadtime");
+    EXPECT_EQ(peers.last_raw_body(), "");
 }
 
 TEST_F(Online, TextsArePaddedToWholeBlocksUpToTheLimit) {
@@ -83,7 +116,9 @@ TEST_F(Online, OnlyAWholeTimelyWebReplyOfAtMostAMebibyteIsDelivered) {
     EXPECT_EQ(get(std::string(MAX_REPLY_SIZE, 'x')).value_or("").size(), MAX_REPLY_SIZE);
     EXPECT_FALSE(get(std::string(MAX_REPLY_SIZE + 1, 'x')));
     EXPECT_FALSE(get(Peers::CUT));
-    EXPECT_FALSE(get(Peers::SLOW));
+    peers.answer("1", Peers::SLOW);
+    EXPECT_EQ(get_info_from_server(), REQUEST_NETWORK_FAILURE);
+    EXPECT_TRUE(harness::logged("get_info_from_server curl_easy_perform() failed: Timeout"));
     EXPECT_FALSE(get_from_url("http://" + peers.address + ":1/", "caller"));
     harness::write_file(writable_file("private"), "text");
     EXPECT_FALSE(get_from_url("file://" + writable_file("private"), "caller"));
@@ -103,7 +138,8 @@ TEST_F(Online, TheStartUpReplyIsAppliedWholeOrNotAtAll) {
     peers.answer("1", START_UP_REPLY);
     EXPECT_EQ(get_info_from_server(), 1);
     load_stored_values();
-    EXPECT_EQ(std::tie(g_shareserver_addgem, g_min_version, g_is_force_update, g_skip_realname), std::tuple(30, 2, 1, 1));
+    EXPECT_EQ(std::tie(g_shareserver_addgem, g_min_version, g_is_force_update, g_skip_realname),
+              std::tuple(30, 2, 1, 1));
     EXPECT_EQ(std::tie(g_usercode_str, g_update_apk), std::tuple("LOWN1", "http://a.test"));
 
     req1_parse_json_to_struct_and_syn_db(replaced(START_UP_REPLY, ":30", ":1e30").c_str());
@@ -120,8 +156,9 @@ TEST_F(Online, AGameBanStaysUntilTheServerLiftsIt) {
 
 TEST_F(Online, AnInviterCodeIsJudgedBeforeItIsSent) {
     update_usercode_info("LOWN1");
-    const std::pair<std::string, int> codes[] = {{"", -1},     {"L1", -1},   {std::string(64, 'L'), -1}, {"LOWN1", -2},
-                                                 {"S123", -3}, {"s123", -3}, {"X123", -1},               {"L1\"3", -1}};
+    const std::pair<std::string, int> codes[] = {{"", -1},      {"L1", -1},   {std::string(64, 'L'), -1},
+                                                 {"LOWN1", -2}, {"S123", -3}, {"s123", -3},
+                                                 {"X123", -1},  {"L1\"3", -1}};
     for (const auto& [code, result] : codes) EXPECT_EQ(get_req2_response_from_server(code), result) << code;
     EXPECT_THAT(peers.received("2"), IsEmpty());
 
@@ -132,8 +169,11 @@ TEST_F(Online, AnInviterCodeIsJudgedBeforeItIsSent) {
 }
 
 TEST_F(Online, TheLowIdUpdateReachesEveryResult) {
-    const std::pair<const char*, int> replies[] = {
-        {R"({"lowidupdated":1})", 1}, {R"({"lowidupdated":2})", -1}, {R"({"lowidupdated":"1"})", -1}, {"?", -1}, {Peers::CUT, 0}};
+    const std::pair<const char*, int> replies[] = {{R"({"lowidupdated":1})", 1},
+                                                   {R"({"lowidupdated":2})", -1},
+                                                   {R"({"lowidupdated":"1"})", -1},
+                                                   {"?", -1},
+                                                   {Peers::CUT, 0}};
     for (const auto& [reply, result] : replies) {
         peers.answer("6", reply);
         EXPECT_EQ(get_req6_response_from_server(), result) << reply;
@@ -162,8 +202,10 @@ TEST_F(Online, TheConfigurationCountsOnlyWhenItNamesAServer) {
     }
     EXPECT_ERROR("parse_json_instructions");
 
-    load("\xef\xbb\xbf" R"({"server":"other.test","min_version":-4,"update_force":5,"skip_rn":2,"notice_on":1,"notice":")" +
-         std::string(600, 'n') + "\"}");
+    load(
+        "\xef\xbb\xbf"
+        R"({"server":"other.test","min_version":-4,"update_force":5,"skip_rn":2,"notice_on":1,"notice":")" +
+        std::string(600, 'n') + "\"}");
     EXPECT_EQ(qzr_cloudserver_url, "http://other.test:8356");
     EXPECT_EQ(std::tie(g_min_version, g_is_force_update, g_skip_realname), std::tuple(-4, 1, 1));
     EXPECT_EQ(g_oss_instructions.notice_txt.size(), 510U);
@@ -200,7 +242,8 @@ TEST_F(Online, TheDateComesFromTheFirstSourceThatGivesAValidOne) {
         peers.answer("/", row.zone);
         get_curl_time();
         EXPECT_EQ(g_get_url_date_ok, row.day != 0) << row.geo;
-        EXPECT_EQ(std::tie(g_login_reward_info.day, g_login_reward_info.weekday), std::tie(row.day, row.weekday)) << row.geo;
+        EXPECT_EQ(std::tie(g_login_reward_info.day, g_login_reward_info.weekday), std::tie(row.day, row.weekday))
+            << row.geo;
     }
     EXPECT_ERROR("timestamp_value is 0");
 }
@@ -217,9 +260,9 @@ TEST(Calendar, KnowsWeekendsAndHolidays) {
     const struct {
         int month, day;
         bool holiday;
-    } days[] = {{1, 3, true},  {1, 4, false}, {3, 13, false}, {3, 14, true},   {5, 7, true},
+    } days[] = {{1, 3, true},  {1, 4, false}, {3, 13, false},  {3, 14, true},  {5, 7, true},
                 {5, 8, false}, {10, 1, true}, {12, 23, false}, {12, 30, true}, {12, 31, false},
-                {2, 1, false}, {2, 2, true},  {2, 4, true},   {2, 5, false}};
+                {2, 1, false}, {2, 2, true},  {2, 4, true},    {2, 5, false}};
     for (const auto& [month, day, holiday] : days) {
         g_login_reward_info = {.day = day, .weekday = calculateweekday(2024, month, day), .month = month};
         update_reward_info();
