@@ -3,7 +3,6 @@
 #include "battle/rules/abilities.h"
 #include "units/behaviours/archers.h"
 #include "units/behaviours/beasts.h"
-#include "units/behaviours/blocks/strikes.h"
 #include "units/behaviours/bosses.h"
 #include "units/behaviours/dragons.h"
 #include "units/behaviours/elements.h"
@@ -210,7 +209,7 @@ constinit const std::array<UnitRow, R_TYPE_MAX> UNIT_TABLE{{
      .pictures = {"slime.png", "slime1.png", "slime2.png"},
      .abilities = {SP_STR, SP_DEF_MAGIC, SP_DEF_PHY, SP_INT, SP_SPEED, SP_CRIT,
                    SP_RECOVER, SP_LUCKY, SP_DEF, SP_SCHOLAR, SP_WEALTH},
-     .do_attack = plain_strike, .voice = "slime",
+     .do_attack = slime_attack, .voice = "slime",
      .variant_a = {.id = SUB_TYPE_SLIME_A, .grade = EV_C, .price = 2, .unlock_level = 2,
                    .name = TXT_SLIME_A, .info = TXT_SLIME_A_INFO}},
 
@@ -311,7 +310,7 @@ constinit const std::array<UnitRow, R_TYPE_MAX> UNIT_TABLE{{
      .pictures = {"genie.png", "genie1.png", "genie2.png"},
      .abilities = {SP_STR, SP_DEF_MAGIC, SP_LUCKY, SP_INT, SP_SPEED, SP_CRIT,
                    SP_RECOVER, SP_BLESS, SP_DEF, SP_SCHOLAR, SP_WEALTH},
-     .do_attack = plain_strike, .voice = "genie",
+     .do_attack = genie_attack, .voice = "genie",
      .variant_a = {.id = SUB_TYPE_GENIE_A, .grade = EV_A, .price = 10, .unlock_level = 20,
                    .name = TXT_GENIE_A, .info = TXT_GENIE_A_INFO},
      .variant_b = {.id = SUB_TYPE_GENIE_B, .grade = EV_A, .price = 75, .unlock_level = 25,
@@ -348,7 +347,7 @@ constinit const std::array<UnitRow, R_TYPE_MAX> UNIT_TABLE{{
      .pictures = {"warrior.png", "warrior1.png", "warrior2.png"},
      .abilities = {SP_BLESS, SP_DEF_MAGIC, SP_DEF_PHY, SP_INT, SP_SPEED, SP_CRIT,
                    SP_DEF, SP_ATTACK, SP_STR, SP_SCHOLAR, SP_WEALTH},
-     .do_attack = plain_strike, .inspire = R_TYPE_HERO1, .voice = "warrior",
+     .do_attack = warrior_attack, .inspire = R_TYPE_HERO1, .voice = "warrior",
      .variant_a = {.id = SUB_TYPE_WARRIOR_A, .grade = EV_A, .price = 5, .unlock_level = 14,
                    .name = TXT_WARRIOR_A, .info = TXT_WARRIOR_A_INFO},
      .variant_b = {.id = SUB_TYPE_WARRIOR_B, .grade = EV_S, .price = 10, .unlock_level = 21,
@@ -374,7 +373,7 @@ constinit const std::array<UnitRow, R_TYPE_MAX> UNIT_TABLE{{
      .pictures = {"anubis.png", "anubis1.png", "anubis2.png"},
      .abilities = {SP_STR, SP_DEF_MAGIC, SP_DEF_PHY, SP_INT, SP_SPEED, SP_CRIT,
                    SP_RECOVER, SP_ATTACK, SP_BLESS, SP_SCHOLAR, SP_LUCKY},
-     .do_attack = plain_strike, .voice = "anubis",
+     .do_attack = anubis_attack, .voice = "anubis",
      .variant_a = {.id = SUB_TYPE_ANUBIS_A, .grade = EV_A, .price = 25, .unlock_level = 18,
                    .name = TXT_ANUBIS_A, .info = TXT_ANUBIS_A_INFO},
      .variant_b = {.id = SUB_TYPE_ANUBIS_B, .grade = EV_S, .price = 25, .unlock_level = 25,
@@ -483,7 +482,7 @@ constinit const std::array<UnitRow, R_TYPE_MAX> UNIT_TABLE{{
      .pictures = {"rockman.png", "rockman1.png", "rockman2.png"},
      .abilities = {SP_STR, SP_DEF_MAGIC, SP_DEF_PHY, SP_BLESS, SP_SPEED, SP_CRIT,
                    SP_RECOVER, SP_ATTACK, SP_DEF, SP_SCHOLAR, SP_LUCKY},
-     .do_attack = plain_strike, .voice = "rockman",
+     .do_attack = rockman_attack, .voice = "rockman",
      .variant_a = {.id = SUB_TYPE_ROCKMAN_A, .grade = EV_A, .price = 5, .unlock_level = 16,
                    .name = TXT_ROCKMAN_A, .info = TXT_ROCKMAN_A_INFO}},
 
@@ -595,7 +594,7 @@ constinit const std::array<UnitRow, R_TYPE_MAX> UNIT_TABLE{{
      .pictures = {"snake.png", "snake1.png", "snake2.png"},
      .abilities = {SP_STR, SP_DEF_MAGIC, SP_DEF_PHY, SP_INT, SP_SPEED, SP_CRIT,
                    SP_RECOVER, SP_ATTACK, SP_LUCKY, SP_SCHOLAR, SP_WEALTH},
-     .do_attack = plain_strike, .voice = "snake",
+     .do_attack = snake_attack, .voice = "snake",
      .variant_a = {.id = SUB_TYPE_SNAKE_A, .grade = EV_B, .price = 0, .unlock_level = 12,
                    .name = TXT_SNAKE_A, .info = TXT_SNAKE_A_INFO}},
 
@@ -605,7 +604,7 @@ constinit const std::array<UnitRow, R_TYPE_MAX> UNIT_TABLE{{
      .pictures = {"scorpion.png", "scorpion1.png", "scorpion2.png"},
      .abilities = {SP_STR, SP_DEF_MAGIC, SP_DEF_PHY, SP_INT, SP_SPEED, SP_CRIT,
                    SP_RECOVER, SP_ATTACK, SP_DEF, SP_SCHOLAR, SP_WEALTH},
-     .do_attack = plain_strike,
+     .do_attack = scorpion_attack,
      .variant_a = {.id = SUB_TYPE_SCORPION_A, .grade = EV_B, .price = 0, .unlock_level = 12,
                    .name = TXT_SCORPION_A, .info = TXT_SCORPION_A_INFO}},
 
@@ -616,7 +615,7 @@ constinit const std::array<UnitRow, R_TYPE_MAX> UNIT_TABLE{{
      .pictures = {"dinosaur.png", "dinosaur1.png", "dinosaur2.png"},
      .abilities = {SP_STR, SP_DEF_MAGIC, SP_DEF_PHY, SP_INT, SP_SPEED, SP_CRIT,
                    SP_RECOVER, SP_BLESS, SP_DEF, SP_SCHOLAR, SP_WEALTH},
-     .do_attack = plain_strike, .voice = "dinosaur",
+     .do_attack = dinosaur_attack, .voice = "dinosaur",
      .variant_a = {.id = SUB_TYPE_DINOSAUR_A, .grade = EV_A, .price = 5, .unlock_level = 15,
                    .name = TXT_DINOSAUR_A, .info = TXT_DINOSAUR_A_INFO},
      .variant_b = {.id = SUB_TYPE_DINOSAUR_B, .grade = EV_S, .price = 25, .unlock_level = 26,
@@ -629,7 +628,7 @@ constinit const std::array<UnitRow, R_TYPE_MAX> UNIT_TABLE{{
      .pictures = {"sand.png", "sand1.png", "sand2.png"},
      .abilities = {SP_STR, SP_DEF_MAGIC, SP_DEF_PHY, SP_INT, SP_SPEED, SP_CRIT,
                    SP_RECOVER, SP_ATTACK, SP_LUCKY, SP_SCHOLAR, SP_WEALTH},
-     .do_attack = plain_strike,
+     .do_attack = sand_attack,
      .variant_a = {.id = SUB_TYPE_SAND_A, .grade = EV_A, .price = 5, .unlock_level = 18,
                    .name = TXT_SAND_A, .info = TXT_SAND_A_INFO}},
 
@@ -651,7 +650,7 @@ constinit const std::array<UnitRow, R_TYPE_MAX> UNIT_TABLE{{
      .pictures = {"wolf.png", "wolf1.png", "wolf2.png"},
      .abilities = {SP_STR, SP_DEF_MAGIC, SP_DEF_PHY, SP_INT, SP_SPEED, SP_CRIT,
                    SP_RECOVER, SP_ATTACK, SP_LUCKY, SP_SCHOLAR, SP_WEALTH},
-     .do_attack = plain_strike, .voice = "wolf",
+     .do_attack = wolf_attack, .voice = "wolf",
      .variant_a = {.id = SUB_TYPE_WOLF_A, .grade = EV_C, .price = 2, .unlock_level = 3,
                    .name = TXT_WOLF_A, .info = TXT_WOLF_A_INFO}},
 
@@ -661,7 +660,7 @@ constinit const std::array<UnitRow, R_TYPE_MAX> UNIT_TABLE{{
      .pictures = {"bear.png", "bear1.png", "bear2.png"},
      .abilities = {SP_STR, SP_DEF_MAGIC, SP_DEF_PHY, SP_INT, SP_SPEED, SP_CRIT,
                    SP_RECOVER, SP_ATTACK, SP_DEF, SP_SCHOLAR, SP_WEALTH},
-     .do_attack = plain_strike, .voice = "bear",
+     .do_attack = bear_attack, .voice = "bear",
      .variant_a = {.id = SUB_TYPE_BEAR_A, .grade = EV_C, .price = 2, .unlock_level = 4,
                    .name = TXT_BEAR_A, .info = TXT_BEAR_A_INFO}},
 
@@ -697,7 +696,7 @@ constinit const std::array<UnitRow, R_TYPE_MAX> UNIT_TABLE{{
      .pictures = {"flareon.png", "flareon1.png", "flareon2.png"},
      .abilities = {SP_STR, SP_DEF_MAGIC, SP_DEF_PHY, SP_INT, SP_SPEED, SP_BLESS,
                    SP_RECOVER, SP_LUCKY, SP_DEF, SP_SCHOLAR, SP_WEALTH},
-     .do_attack = plain_strike, .voice = "flareon",
+     .do_attack = flareon_attack, .voice = "flareon",
      .variant_a = {.id = SUB_TYPE_FLAREON_A, .grade = EV_A, .price = 5, .unlock_level = 20,
                    .name = TXT_FLAREON_A, .info = TXT_FLAREON_A_INFO},
      .variant_b = {.id = SUB_TYPE_FLAREON_B, .grade = EV_S, .price = 0, .unlock_level = 25,
@@ -709,7 +708,7 @@ constinit const std::array<UnitRow, R_TYPE_MAX> UNIT_TABLE{{
      .pictures = {"wind.png", "wind1.png", "wind2.png"},
      .abilities = {SP_STR, SP_DEF_MAGIC, SP_DEF_PHY, SP_INT, SP_SPEED, SP_BLESS,
                    SP_RECOVER, SP_LUCKY, SP_DEF, SP_SCHOLAR, SP_WEALTH},
-     .do_attack = plain_strike, .voice = "wind",
+     .do_attack = wind_attack, .voice = "wind",
      .variant_a = {.id = SUB_TYPE_WIND_A, .grade = EV_A, .price = 5, .unlock_level = 20,
                    .name = TXT_WIND_A, .info = TXT_WIND_A_INFO}},
 

@@ -74,7 +74,8 @@ Amount count_damage(Ufo& ufo, Rock* owner, Rock* target) {
 
 void run_critical_hooks(const Ufo& ufo, Rock* owner) {
     if (owner->type == R_TYPE_MAGIC_FIRE) magic_fire_critical_callback(owner);
-    if (owner->is(R_TYPE_HERO2, SUB_TYPE_HERO2_B) && ufo.ufoflag2 == 1) hero2_sub_type_B_critical_callback(owner);
+    if (owner->is(R_TYPE_HERO2, SUB_TYPE_HERO2_B) && ufo.ufoflag2 == HERO2_MAIN_HIT)
+        hero2_sub_type_B_critical_callback(owner);
 }
 
 // A building's life counts hits, not damage, and it cannot be healed.

@@ -125,7 +125,7 @@ void Ufo::dst_buffs_callback(int kind, Rock* attacker, Rock* target) {
     if (get_is_building(target->type)) return;
     add_debuff_of_type(kind, attacker, target);
     add_debuff_of_variant(ufoflag, attacker, target);
-    const bool leaves_no_mark = attacker->type == R_TYPE_NINJA && ufoflag2 == 1;
+    const bool leaves_no_mark = attacker->type == R_TYPE_NINJA && ufoflag2 == NINJA_SWORD_HIT;
     if (attacker->eq_type == EQ_SIVLER_ARROW && !leaves_no_mark) add_buff_silverarrow(target);
 }
 
@@ -137,11 +137,9 @@ void Ufo::dst_pray_buffs_and_effect_callback(int kind, Rock* attacker, Rock* tar
     }
     // Guinevere's gift of extra actions, which she cannot give to herself.
     if (kind != UFO_FAKE_PRAY2 || target->type == R_TYPE_HERO3) return;
-    inc_turn(target);
     if (ufoflag != 0) {
-        inc_turn(target);
-        mov_show_2(target);
+        grant_two_actions(target);
     } else {
-        mov_show(target);
+        grant_action(target);
     }
 }

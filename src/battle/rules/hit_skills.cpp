@@ -9,7 +9,6 @@
 #include "battle/rules/percent.h"
 #include "battle/rules/rock.h"
 #include "battle/rules/stats.h"
-#include "battle/rules/turns.h"
 #include "battle/rules/ufo.h"
 #include "battle/rules/unit_kinds.h"
 #include "engine/log.h"
@@ -23,14 +22,6 @@ namespace {
 
 constexpr int BAT_WING_CHANCE = 45;
 constexpr int MAX_SHIELD_RATE = 85;
-
-bool is_common_soldier(const Rock* rock) { return !rock->is_boss_or_key() && !get_is_building(rock->type); }
-
-// The cast with which an element assists a mage.
-bool is_element_hit(const Ufo* ufo, const Rock* owner) {
-    return ufo->type == UFO_FIRE_S || ufo->type == UFO_ICEBALL_S ||
-           (ufo->type == UFO_FAKE_LIGHTNING && owner->type == R_TYPE_WIND);
-}
 
 // Each of these shows the defence and gives what is left of the hit.
 
@@ -126,19 +117,18 @@ int owner_skill_change_attack_count(Rock* target, Rock* owner, int amount, Ufo* 
         case R_TYPE_PEGASUS:
             if (variant == SUB_TYPE_PEGASUS_A && target->attack_range > 1 && ufo->type == UFO_FAKE_PHY &&
                 is_lucky_without_label(owner)) {
-                inc_turn(owner);
-                mov_show(owner);
+                grant_action(owner);
             }
             break;
         case R_TYPE_UNICORN:
-            if (variant == SUB_TYPE_UNICORN_B && ufo->type == UFO_FAKE_LIGHTNING && is_common_soldier(target) &&
+            if (variant == SUB_TYPE_UNICORN_B && ufo->type == UFO_FAKE_LIGHTNING && is_ordinary_unit(target) &&
                 is_lucky_without_label(owner)) {
                 blind_target(target);
             }
             break;
         case R_TYPE_ASSASSIN:
         case R_TYPE_FAIRY:
-            if ((variant == SUB_TYPE_ASSASSIN_B || variant == SUB_TYPE_FAIRY_A) && is_common_soldier(target) &&
+            if ((variant == SUB_TYPE_ASSASSIN_B || variant == SUB_TYPE_FAIRY_A) && is_ordinary_unit(target) &&
                 is_lucky(owner)) {
                 blind_target(target);
             }

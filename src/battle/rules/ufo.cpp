@@ -112,6 +112,11 @@ void Ufo::play(int sound) const {
 
 bool is_fakeufo(const Ufo* ufo) { return ufo->type >= UFO_FAKE_PHY && ufo->type < UFO_TYPE_COUNT; }
 
+bool is_element_hit(const Ufo* ufo, const Rock* owner) {
+    return ufo->type == UFO_FIRE_S || ufo->type == UFO_ICEBALL_S ||
+           (ufo->type == UFO_FAKE_LIGHTNING && owner->type == R_TYPE_WIND);
+}
+
 void map_ufos_stat_update(float dt) {
     for (Ufo *ufo = uforoot, *next = nullptr; ufo; ufo = next) {
         next = ufo->next;

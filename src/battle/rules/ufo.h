@@ -142,6 +142,8 @@ private:
 extern Ufo* uforoot;
 
 bool is_fakeufo(const Ufo* ufo);
+// The cast with which an element assists a mage.
+bool is_element_hit(const Ufo* ufo, const Rock* owner);
 // Hits of equal flight time land in reverse order of launch. What is launched meanwhile starts with the next frame.
 void map_ufos_stat_update(float dt);
 void map_del_ufo(Ufo* ufo);

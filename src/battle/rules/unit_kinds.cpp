@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <span>
 
+#include "battle/rules/rock.h"
 #include "battle/rules/unit_state.h"
 #include "engine/log.h"
 #include "services/storage/stored_values.h"
@@ -58,6 +59,8 @@ bool get_is_archer(int type, int sub_type) {
         default: return false;
     }
 }
+
+bool is_ordinary_unit(const Rock* rock) { return !rock->is_boss_or_key() && !get_is_building(rock->type); }
 
 const char* get_rockname(int type) {
     return type_text(type, &ROLE_INFO::rock_name_txt, "get_rockname", "rock_name_txt");

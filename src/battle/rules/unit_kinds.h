@@ -2,6 +2,8 @@
 
 #include <array>
 
+class Rock;
+
 // Questions about unit types. `type` is an R_TYPE_* id.
 
 bool get_is_hero(int type);
@@ -9,6 +11,8 @@ bool get_is_boss(int type);
 bool get_is_element(int type);
 bool get_is_building(int type);
 bool get_is_archer(int type, int sub_type);
+// Bosses, key units and buildings shrug off pushes, frights and the like.
+bool is_ordinary_unit(const Rock* rock);
 
 // These three ignore the sign of the type, and give null when it has no such text.
 const char* get_rockname(int type);

@@ -16,6 +16,14 @@
 
 // Archer
 
+namespace {
+
+void archer_attack_with_continue_flag(Rock* r, const Rock* target, int owed) {
+    turn_and_shoot(r, target, arrow_of(r, owed), __func__);
+}
+
+}  // namespace
+
 void arch_attack(Rock* r, Rock* target) {
     ShotsOwed owed = SHOTS_NONE;
     if (r->sub_type == SUB_TYPE_ARCHER_A) owed = SHOTS_ONE_IF_LUCKY;
@@ -25,7 +33,7 @@ void arch_attack(Rock* r, Rock* target) {
 
 void archer_continuous_attack(Rock* r, Ufo* landed) {
     if (const auto next = next_chained_shot(r, landed, SHOTS_ONE_THEN_ONE_IF_LUCKY, __func__)) {
-        turn_and_shoot(r, next->target, arrow_of(r, next->owed), "archer_attack_with_continue_flag");
+        archer_attack_with_continue_flag(r, next->target, next->owed);
     }
 }
 
@@ -158,6 +166,10 @@ Shot death_arrow(const Rock* r, const Rock* target, int owed = SHOTS_NONE) {
     return arrow;
 }
 
+void skarcher_sub_type_B_attack_with_continue_flag(Rock* r, const Rock* target, int owed) {
+    turn_and_shoot(r, target, death_arrow(r, target, owed), __func__);
+}
+
 void skarcher_sub_type_A_attack(const Rock* r, const Rock* target) {
     const auto aim = take_aim(r, target, __func__, "dstblk");
     if (!aim) return;
@@ -186,7 +198,6 @@ void skarcher_attack(Rock* r, Rock* target) {
 
 void skarcher_sub_type_B_continuous_attack(Rock* r, Ufo* landed) {
     if (const auto next = next_chained_shot(r, landed, SHOTS_ONE_THEN_ONE_IF_LUCKY, __func__)) {
-        turn_and_shoot(r, next->target, death_arrow(r, next->target, next->owed),
-                       "skarcher_sub_type_B_attack_with_continue_flag");
+        skarcher_sub_type_B_attack_with_continue_flag(r, next->target, next->owed);
     }
 }

@@ -5,6 +5,7 @@
 
 #include "battle/rules/attack.h"
 #include "battle/rules/grid.h"
+#include "battle/rules/percent.h"
 #include "battle/rules/rock.h"
 #include "battle/rules/stats.h"
 #include "battle/rules/unit_kinds.h"
@@ -71,11 +72,20 @@ int life_after_cut(int life, int side, bool show) {
     return std::max(-count_cure_life_with_reduce_cure_units(-life, side, show), 1);
 }
 
+void mark_hero5_shield_block(Cell cell) {
+    const Rock* unit = unit_at(cell);
+    if (unit && (unit->type == R_TYPE_HERO5 || get_inspire(unit) == R_TYPE_HERO5)) {
+        hero5_sub_type_B_shield_array.cover(OWNER_PLAYER, {cell}, 1);
+    }
+}
+
+bool check_warrior_sub_type_A(Cell cell, int side) {
+    const Rock* unit = unit_at(cell);
+    return unit && unit->owner == side && unit->sub_type == SUB_TYPE_WARRIOR_A;
+}
+
 bool is_near_warrior_sub_type_A(Cell cell, int side) {
-    return std::ranges::any_of(NEIGHBOURS, [&](Cell offset) {
-        const Rock* neighbour = unit_at(cell + offset);
-        return neighbour && neighbour->owner == side && neighbour->sub_type == SUB_TYPE_WARRIOR_A;
-    });
+    return std::ranges::any_of(NEIGHBOURS, [&](Cell offset) { return check_warrior_sub_type_A(cell + offset, side); });
 }
 
 }  // namespace
@@ -115,11 +125,7 @@ void reset_hero5_shield_array() {
     hero5_sub_type_B_shield_array.clear();
     for (const auto& [dracula, centre] : units_on_grid()) {
         if (dracula->owner != OWNER_PLAYER || dracula->sub_type != SUB_TYPE_HERO5_B) continue;
-        for (const auto& [unit, cell] : units_in(square_around(centre, 1))) {
-            if (unit->type == R_TYPE_HERO5 || get_inspire(unit) == R_TYPE_HERO5) {
-                hero5_sub_type_B_shield_array.cover(OWNER_PLAYER, {cell}, 1);
-            }
-        }
+        for (Cell cell : square_around(centre, 1)) mark_hero5_shield_block(cell);
     }
 }
 
@@ -155,7 +161,7 @@ int count_cure_life_with_reduce_cure_units(int heal, int side, bool show) {
 
     const int cut = reduce_cure_percent[opponent_of(side)];
     if (cut > 0 && show) show_who_cuts_cures(opponent_of(side));
-    return cut >= 100 ? -1 : std::min((100 - cut) * heal / 100, -1);
+    return cut >= 100 ? -1 : std::min(percent_of(heal, 100 - cut), -1);
 }
 
 int count_recover_with_reduce_cure_units(int amount, int side) { return life_after_cut(amount, side, false); }

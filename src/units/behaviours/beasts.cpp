@@ -8,6 +8,7 @@
 #include "battle/rules/rock.h"
 #include "battle/rules/stats.h"
 #include "battle/rules/turns.h"
+#include "battle/rules/unit_kinds.h"
 #include "data/unit_ids.h"
 #include "engine/log.h"
 #include "units/behaviours/blocks/luck.h"
@@ -32,20 +33,26 @@ void unicorn_sub_type_B_light_attack(const Rock* r, const Rock* target) {
     }
 }
 
-void dazzle(const Rock* unicorn, Rock* target, Cell cell) {
+void blind_target_if_exist_by_unicorn(const Rock* r, Cell cell) {
+    Rock* unit = unit_at(cell);
+    if (unit && unit->owner != r->owner && is_ordinary_unit(unit)) blind_target(unit);
+}
+
+void dazzle(const Rock* r, Rock* target, Cell target_cell) {
     blind_target(target);
-    if (unicorn->sub_type != SUB_TYPE_UNICORN_A) return;
-    for (const Standing& enemy : enemies_in(unicorn, lay(BESIDE, cell))) {
-        if (is_ordinary_unit(enemy.unit)) blind_target(enemy.unit);
-    }
+    if (r->sub_type != SUB_TYPE_UNICORN_A) return;
+    for (Cell cell : lay(BESIDE, target_cell)) blind_target_if_exist_by_unicorn(r, cell);
+}
+
+void dinosaur_fear_target(Cell cell, int side) {
+    Rock* unit = unit_at(cell);
+    if (!unit || unit->owner == side || !can_be_stunned(unit)) return;
+    clear_turn(unit);
+    show_effect(MLABEL_TYPE_FEAR, unit->pos_x, unit->pos_y);
 }
 
 void frighten_around(const Rock* r, Cell corpse) {
-    for (const auto& [enemy, cell] : enemies_in(r, lay(FRIGHTENED, corpse))) {
-        if (!can_be_stunned(enemy)) continue;
-        clear_turn(enemy);
-        show_effect(MLABEL_TYPE_FEAR, enemy->pos_x, enemy->pos_y);
-    }
+    for (Cell cell : lay(FRIGHTENED, corpse)) dinosaur_fear_target(cell, r->owner);
 }
 
 int armed_rock_eq_level(const Rock* r, const char* routine) {
@@ -56,14 +63,21 @@ int armed_rock_eq_level(const Rock* r, const char* routine) {
 
 }  // namespace
 
+void anubis_attack(Rock* r, Rock* target) { plain_strike(r, target); }
+void bear_attack(Rock* r, Rock* target) { plain_strike(r, target); }
+void dinosaur_attack(Rock* r, Rock* target) { plain_strike(r, target); }
+void rockman_attack(Rock* r, Rock* target) { plain_strike(r, target); }
+void sand_attack(Rock* r, Rock* target) { plain_strike(r, target); }
+void scorpion_attack(Rock* r, Rock* target) { plain_strike(r, target); }
+void slime_attack(Rock* r, Rock* target) { plain_strike(r, target); }
+void snake_attack(Rock* r, Rock* target) { plain_strike(r, target); }
+void wolf_attack(Rock* r, Rock* target) { plain_strike(r, target); }
+
 void pegasus_attack(Rock* r, Rock* target) {
-    const auto to = aim_at(r, target, "dullaron_attack");
-    if (!to) return;
-    normal_attack_turn_degree(r, target);
-    lunge_at(r, *to);
     const bool ranged = target->attack_range > 1;
     if (ranged) show_lucky_label(r);
-    launch(r, *to, {.kind = UFO_FAKE_PHY, .power = count_attack(r) * (ranged ? 2 : 1), .sound = true});
+    const int power = count_attack(r) * (ranged ? 2 : 1);
+    strike_with(r, target, {.kind = UFO_FAKE_PHY, .power = power, .sound = true}, "dullaron_attack");
 }
 
 void unicorn_attack(Rock* r, Rock* target) {

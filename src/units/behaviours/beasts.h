@@ -2,6 +2,17 @@
 
 class Rock;
 
+// These strike plainly; their skills show when they are hit or when they kill.
+void anubis_attack(Rock* r, Rock* target);
+void bear_attack(Rock* r, Rock* target);
+void dinosaur_attack(Rock* r, Rock* target);
+void rockman_attack(Rock* r, Rock* target);
+void sand_attack(Rock* r, Rock* target);
+void scorpion_attack(Rock* r, Rock* target);
+void slime_attack(Rock* r, Rock* target);
+void snake_attack(Rock* r, Rock* target);
+void wolf_attack(Rock* r, Rock* target);
+
 void pegasus_attack(Rock* r, Rock* target);
 void unicorn_attack(Rock* r, Rock* target);
 

@@ -55,15 +55,17 @@ Cell boss_lunge(Rock* boss, const Rock* target) {
 
 Shot blow_of(const Rock* boss) { return {.kind = UFO_FAKE_PHY, .power = count_attack(boss), .sound = true}; }
 
+void boss_normal_attack(Rock* r, const Rock* target) {
+    if (shoot(r, target, blow_of(r), "boss1_attack")) boss_lunge(r, target);
+}
+
 }  // namespace
 
 // BearKing
-void boss1_attack(Rock* r, Rock* target) {
-    if (shoot(r, target, blow_of(r), __func__)) boss_lunge(r, target);
-}
+void boss1_attack(Rock* r, Rock* target) { boss_normal_attack(r, target); }
 
 // ElfKing
-void boss2_attack(Rock* r, Rock* target) { boss1_attack(r, target); }
+void boss2_attack(Rock* r, Rock* target) { boss_normal_attack(r, target); }
 
 // SK-King
 void boss3_attack(Rock* r, Rock* target) {

@@ -83,6 +83,9 @@ constexpr std::size_t CROWD = 3;
 // Passes from the choice of the target to the attack of the same action.
 std::optional<Cell> fire_rain_root_blk;
 
+void clear_fire_rain_root_blk() { fire_rain_root_blk.reset(); }
+void set_fire_rain_root_blk(Cell root) { fire_rain_root_blk = root; }
+
 std::vector<Standing> enemies_under_rain(const Rock* r, Cell root) { return enemies_in(r, lay(RAIN_AREA, root)); }
 
 std::vector<Cell> densest_rain_roots(const Rock* r) {
@@ -99,7 +102,7 @@ std::vector<Cell> densest_rain_roots(const Rock* r) {
     return roots;
 }
 
-void drop_fire(const Rock* r, Cell cell, const Drop& drop) {
+void phoenix_fire_rain_hit_block(const Rock* r, Cell cell, const Drop& drop) {
     const float aside = cell.col < rock_blk_x(r) ? drop.slant : -drop.slant;
     launch_from(centre_of(cell) + Point{aside, RAIN_HEIGHT}, r, cell,
                 {.kind = UFO_FIRE_S2,
@@ -110,13 +113,17 @@ void drop_fire(const Rock* r, Cell cell, const Drop& drop) {
                  .flight_time = drop.flight_time});
 }
 
+void phoenix_fire_rain_extra_drop(const Rock* r, const std::vector<Standing>& enemies, const Drop& drop) {
+    phoenix_fire_rain_hit_block(r, draw_one_of(enemies).cell, drop);
+}
+
 void rain_fire(const Rock* r, Cell root) {
     const auto enemies = enemies_under_rain(r, root);
     if (enemies.empty()) return;
-    for (const Standing& enemy : enemies) drop_fire(r, enemy.cell, DROP_ON_EACH);
-    drop_fire(r, draw_one_of(enemies).cell, EXTRA_DROP);
-    if (is_lucky_without_label(r)) drop_fire(r, draw_one_of(enemies).cell, LUCKY_DROP);
-    if (enemies.size() >= CROWD) drop_fire(r, draw_one_of(enemies).cell, CROWD_DROP);
+    for (const Standing& enemy : enemies) phoenix_fire_rain_hit_block(r, enemy.cell, DROP_ON_EACH);
+    phoenix_fire_rain_extra_drop(r, enemies, EXTRA_DROP);
+    if (is_lucky_without_label(r)) phoenix_fire_rain_extra_drop(r, enemies, LUCKY_DROP);
+    if (enemies.size() >= CROWD) phoenix_fire_rain_extra_drop(r, enemies, CROWD_DROP);
 }
 
 void phoenix_fire_rain_attack(const Rock* r, const Rock* target) {
@@ -134,11 +141,12 @@ void phoenix_fire_rain_attack(const Rock* r, const Rock* target) {
 }  // namespace
 
 Rock* phoenix_sub_type_choose_target(Rock* r) {
-    fire_rain_root_blk.reset();
+    clear_fire_rain_root_blk();
     const auto roots = densest_rain_roots(r);
     if (roots.empty()) return nullptr;
-    fire_rain_root_blk = draw_one_of(roots);
-    return enemies_under_rain(r, *fire_rain_root_blk).front().unit;
+    const Cell root = draw_one_of(roots);
+    set_fire_rain_root_blk(root);
+    return enemies_under_rain(r, root).front().unit;
 }
 
 void phoenix_attack(Rock* r, Rock* target) {

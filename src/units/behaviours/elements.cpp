@@ -1,6 +1,5 @@
 #include "units/behaviours/elements.h"
 
-#include "battle/rules/attack.h"
 #include "battle/rules/buffs.h"
 #include "battle/rules/rock.h"
 #include "battle/rules/stats.h"
@@ -29,7 +28,7 @@ void vaporeon_cast_magic(const Rock* r, const Rock* struck) {
 void wind_cast_magic(const Rock* r, const Rock* struck) {
     const auto aim = take_aim(r, struck, __func__, "srcblk");
     if (!aim) return;
-    light_attack(r, small_lightning(r, *aim));
+    light_s_attack(r, silent_lightning(r, *aim));
     play_effect(SOUND_LIGHTNING_S);
 }
 
@@ -60,14 +59,17 @@ void assist(const Ufo* landed, MagicKind kind) {
     }
 }
 
+void vaporeon_normal_attack(Rock* r, Rock* target) {
+    Shot blow = spell_of(r, UFO_FAKE_MAGIC);
+    if (r->sub_type == SUB_TYPE_VAPOREON_B) blow.power += blow.power * 270 / 100;
+    strike_with(r, target, blow, __func__);
+}
+
 }  // namespace
 
-void vaporeon_attack(Rock* r, Rock* target) {
-    Shot strike = spell_of(r, UFO_FAKE_MAGIC);
-    if (r->sub_type == SUB_TYPE_VAPOREON_B) strike.power += strike.power * 270 / 100;
-    normal_attack_turn_degree(r, target);
-    lunge_and_strike(r, target, strike, "vaporeon_normal_attack");
-}
+void flareon_attack(Rock* r, Rock* target) { plain_strike(r, target); }
+void wind_attack(Rock* r, Rock* target) { plain_strike(r, target); }
+void vaporeon_attack(Rock* r, Rock* target) { vaporeon_normal_attack(r, target); }
 
 void assist_fire(Ufo* landed) { assist(landed, MAGIC_KIND_FIRE); }
 

@@ -3,6 +3,8 @@
 class Rock;
 class Ufo;
 
+void flareon_attack(Rock* r, Rock* target);
+void wind_attack(Rock* r, Rock* target);
 void vaporeon_attack(Rock* r, Rock* target);
 
 // The elements near a landed spell of their side may add a cast of their own.

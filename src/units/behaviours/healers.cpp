@@ -5,8 +5,10 @@
 #include "battle/rules/abilities.h"
 #include "battle/rules/attack.h"
 #include "battle/rules/grid.h"
+#include "battle/rules/percent.h"
 #include "battle/rules/rock.h"
 #include "battle/rules/stats.h"
+#include "battle/rules/unit_kinds.h"
 #include "campaign/regions.h"
 #include "data/unit_ids.h"
 #include "units/behaviours/blocks/strikes.h"
@@ -23,6 +25,11 @@ bool is_worth_recruiting(const Rock* r) {
            r->type_ev <= EV_S && is_ordinary_unit(r) && r->type != R_TYPE_GOBLIN;
 }
 
+void fakepray_cure_if_exist_by_meraid(const Rock* r, Cell cell, int power, BossHitFlag& boss_hit) {
+    const Rock* ally = ally_to_cure(r, cell, boss_hit);
+    if (ally && is_wounded(ally)) launch(r, cell, {.kind = UFO_FAKE_PRAY, .power = power});
+}
+
 }  // namespace
 
 void priest_attack(Rock* r, Rock* target) {
@@ -35,9 +42,8 @@ void mermaid_attack(Rock* r, Rock* target) {
     const int power = count_attack(r);
     launch_in_place(r, aim->from,
                     {.kind = UFO_BIGCURELIGHT, .power = power, .sound = true, .show_only = !is_wounded(r)});
-    for (const auto& [ally, cell] : curable_allies_in(r, lay(NEIGHBOURS, aim->from))) {
-        if (is_wounded(ally)) launch(r, cell, {.kind = UFO_FAKE_PRAY, .power = power});
-    }
+    BossHitFlag boss_hit;
+    for (Cell cell : lay(NEIGHBOURS, aim->from)) fakepray_cure_if_exist_by_meraid(r, cell, power, boss_hit);
 }
 
 void fairy_attack(Rock* r, Rock* target) {
@@ -58,7 +64,7 @@ void do_newturn_extra_life_recover() {
     for (const auto& [unit, cell] : units) {
         if (!boss_healed.admits(unit)) continue;
         const int max_life = count_str(unit);
-        rock_recover_life(unit, healers[unit->owner] * max_life * ROUND_HEAL_PERCENT / 100, max_life);
+        rock_recover_life(unit, percent_of(max_life, healers[unit->owner] * ROUND_HEAL_PERCENT), max_life);
         unit->life = std::min(unit->life, max_life);
     }
 }

@@ -99,24 +99,38 @@ bool hero1_reborn_lucky(Rock* r) { return r && roll_rebirth(r, 50); }
 
 namespace {
 
-// The second flag marks the one hit of an attack whose critical may earn a MageMentor another action.
-constexpr int MAIN_HIT = 1;
-
 BossHitFlag hero2_boss_hit;
 
+Shot fire_ball_of(const Rock* r, UfoType kind) {
+    Shot fire = spell_of(r, kind, MAGIC_KIND_FIRE);
+    fire.flag2 = HERO2_MAIN_HIT;
+    return fire;
+}
+
+void hero2_lucky_fire_attack(const Rock* r, const Rock* target) {
+    if (shoot(r, target, fire_ball_of(r, UFO_BIGFIRE), __func__)) hero2_boss_hit.start(target);
+}
+
 void hero2_fire_attack(const Rock* r, const Rock* target) {
-    const bool big = is_lucky(r);
-    const Shot fire{.kind = big ? UFO_BIGFIRE : UFO_FIRE,
-                    .power = count_attack(r),
-                    .sound = true,
-                    .assist = MAGIC_KIND_FIRE,
-                    .flag2 = MAIN_HIT};
-    if (big) hero2_boss_hit.start(target);
-    shoot(r, target, fire, big ? "hero2_lucky_fire_attack" : "hero2_attack");
+    if (is_lucky(r)) {
+        hero2_lucky_fire_attack(r, target);
+    } else {
+        shoot(r, target, fire_ball_of(r, UFO_FIRE), "hero2_attack");
+    }
 }
 
 void hero2_light_attack(const Rock* r, const Rock* target) {
-    if (const auto to = aim_at(r, target, __func__)) thunder_strike(r, *to, LightningStyle::NORMAL, MAIN_HIT);
+    if (const auto to = aim_at(r, target, __func__)) thunder_strike(r, *to, light_hero2_A_B_first_attack);
+}
+
+void fakeufo_attack_if_exist_by_hero2_ice(const Rock* r, Cell cell, const Aim& aim) {
+    if (!enemy_to_hit(r, cell, hero2_boss_hit)) return;
+    launch(r, cell,
+           {.kind = UFO_FAKE_MAGIC,
+            .power = count_attack(r),
+            .assist = MAGIC_KIND_WATER,
+            .flight_time = ray_time(aim.from, cell),
+            .flag2 = cell == aim.to ? HERO2_MAIN_HIT : 0});
 }
 
 void hero2_ice_attack(const Rock* r, const Rock* target) {
@@ -124,14 +138,7 @@ void hero2_ice_attack(const Rock* r, const Rock* target) {
     if (!aim) return;
     const Area ray = ray_towards(aim->from, aim->to);
     hero2_boss_hit = {};
-    for (const auto& [enemy, cell] : enemies_in(r, ray, hero2_boss_hit)) {
-        launch(r, cell,
-               {.kind = UFO_FAKE_MAGIC,
-                .power = count_attack(r),
-                .assist = MAGIC_KIND_WATER,
-                .flight_time = ray_time(aim->from, cell),
-                .flag2 = cell == aim->to ? MAIN_HIT : 0});
-    }
+    for (Cell cell : ray) fakeufo_attack_if_exist_by_hero2_ice(r, cell, *aim);
     launch(r, ray.back(), {.kind = UFO_DRAGONICE, .show_only = true});
     play_effect(SOUND_DRAGONFIRE);
 }
@@ -210,17 +217,22 @@ int hero3_heal_power(const Rock* r, const Rock* target, bool lucky) {
     return count_attack(r) + (lucky ? count_str(target) / 2 : 0);
 }
 
+void fakepray_cure_if_exist_by_hero3(const Rock* r, Cell cell, int power, float time, bool lucky,
+                                     BossHitFlag& boss_hit) {
+    const Rock* ally = ally_to_cure(r, cell, boss_hit);
+    if (!ally) return;
+    if (is_wounded(ally)) launch(r, cell, {.kind = UFO_FAKE_PRAY, .power = power, .flight_time = time});
+    launch(r, cell, blessing(lucky && roll_percent(REIKI_TWO_ACTIONS_CHANCE), time + 0.1f));
+}
+
 void hero3_reiki_send(const Rock* r, const Rock* target) {
     const auto aim = take_aim(r, target, __func__, "itself");
     if (!aim) return;
     const bool lucky = is_lucky(r);
     const int power = hero3_heal_power(r, target, lucky);
     const Area path = ray_towards(aim->from, aim->to);
-    for (const auto& [ally, cell] : curable_allies_in(r, path)) {
-        const float time = ray_time(aim->from, cell);
-        if (is_wounded(ally)) launch(r, cell, {.kind = UFO_FAKE_PRAY, .power = power, .flight_time = time});
-        launch(r, cell, blessing(lucky && roll_percent(REIKI_TWO_ACTIONS_CHANCE), time + 0.1f));
-    }
+    BossHitFlag boss_hit;
+    for (Cell cell : path) fakepray_cure_if_exist_by_hero3(r, cell, power, ray_time(aim->from, cell), lucky, boss_hit);
     launch(r, path.back(), {.kind = UFO_GUINEVERECAST, .sound = true, .show_only = true});
 }
 
@@ -252,6 +264,14 @@ namespace {
 
 bool hero4_long_archer_array_effect_lucky(const Rock* r) { return roll_luck(r, {.bonus = 25, .cap = 70}); }
 
+// The first in grid order, of either side.
+const Rock* _get_hero4() {
+    for (const ScreenBlock& block : screen_block) {
+        if (block.rock && block.rock->type == R_TYPE_HERO4) return block.rock;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void hero4_attack(Rock* r, Rock* target) {
@@ -271,12 +291,10 @@ bool hero4_blind_arrow_lucky(Rock* r) {
 bool is_hero4_sub_type_dodge_lucky(Rock* r) { return roll_luck(r, {.cap = 50}); }
 
 void inc_turn_to_archers_in_a_line() {
-    const auto units = units_on_grid();
-    const auto first = std::ranges::find(units, R_TYPE_HERO4, [](const Standing& found) { return found.unit->type; });
-    if (first == units.end() || first->unit->sub_type != SUB_TYPE_HERO4_B) return;
+    const Rock* lancelot = _get_hero4();
+    if (!lancelot || lancelot->sub_type != SUB_TYPE_HERO4_B) return;
 
-    const Rock* lancelot = first->unit;
-    for (const auto& [unit, cell] : units_in(column_of(first->cell.col))) {
+    for (const auto& [unit, cell] : units_in(column_of(rock_blk_x(lancelot)))) {
         if (unit->type == R_TYPE_HERO4 || unit->owner != lancelot->owner) continue;
         if (!get_is_archer(unit->type, unit->sub_type)) continue;
         if (hero4_long_archer_array_effect_lucky(lancelot)) {
@@ -303,11 +321,17 @@ Shot plague_of(const Rock* r, float exp_rate = 1) {
     return {.kind = UFO_PLAGUE_S, .power = count_attack(r), .sound = true, .exp_rate = exp_rate};
 }
 
+void hero5_lucky_attack(const Rock* r, const Rock* target) {
+    plague_volley(r, target, plague_of(r), hero5_boss_hit, __func__);
+}
+
+void hero5_cast_magic(const Rock* r, const Rock* struck) { shoot(r, struck, plague_of(r, 0.2f), __func__); }
+
 }  // namespace
 
 void hero5_attack(Rock* r, Rock* target) {
     if (is_hero5_lucky(r)) {
-        plague_volley(r, target, plague_of(r), hero5_boss_hit, "hero5_lucky_attack");
+        hero5_lucky_attack(r, target);
     } else if (shoot(r, target, plague_of(r), __func__)) {
         hero5_boss_hit.start(target);
     }
@@ -321,6 +345,6 @@ void assist_death(Ufo* landed) {
     const Rock* struck = unit_at(landing_cell(landed));
     for (const Rock* ally : possible_assistants(landed)) {
         if (ally->sub_type != SUB_TYPE_HERO5_A && ally->sub_type != SUB_TYPE_HERO5_B) continue;
-        if (is_hero5_assist_lucky(ally)) shoot(ally, struck, plague_of(ally, 0.2f), "hero5_cast_magic");
+        if (is_hero5_assist_lucky(ally)) hero5_cast_magic(ally, struck);
     }
 }

@@ -9,6 +9,8 @@ void knockback_attack(Rock* r, Ufo* landed);
 bool hero1_reborn_lucky(Rock* r);
 
 // Merlin
+// As ufoflag2, this marks the one hit of an attack whose critical may earn a MageMentor another action.
+inline constexpr int HERO2_MAIN_HIT = 1;
 void hero2_attack(Rock* r, Rock* target);
 void hero2_bigfire_explosion_attack(Rock* r, Ufo* landed);
 void hero2_subtype_A_and_B_thunder_jump_attack(Rock* r, Ufo* landed);

@@ -13,6 +13,7 @@
 #include "shell/ui/sound.h"
 #include "units/behaviours/blocks/aim.h"
 #include "units/behaviours/blocks/shot.h"
+#include "units/behaviours/heroes.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ constexpr int SKY_ROW = GRID_ROWS;
 constexpr int LEAST_POWER = 2;
 constexpr int THUNDER_JUMP_RANGE = 2;
 
-struct StyleInfo {
+struct LightningStyle {
     MoveLabelType picture = MLABEL_TYPE_LIGHTNING;
     float x_offset = 0;
     UfoType kind = UFO_FAKE_LIGHTNING;
@@ -29,14 +30,25 @@ struct StyleInfo {
     MagicKind assist = MAGIC_KIND_WIND;
 };
 
-StyleInfo info_of(LightningStyle style) {
-    switch (style) {
-        case LightningStyle::NORMAL: break;
-        case LightningStyle::SMALL: return {.picture = MLABEL_TYPE_LIGHTNING_S, .assist = MAGIC_KIND_NONE};
-        case LightningStyle::EQUIPMENT: return {.kind = UFO_FAKE_MAGIC2};
-        case LightningStyle::BOREAS: return {.x_offset = 5.5f};
-    }
-    return {.exp_rate = 0.8f};
+constexpr LightningStyle NORMAL_STYLE{.exp_rate = 0.8f};
+constexpr LightningStyle SMALL_STYLE{.picture = MLABEL_TYPE_LIGHTNING_S, .assist = MAGIC_KIND_NONE};
+constexpr LightningStyle EQUIPMENT_STYLE{.kind = UFO_FAKE_MAGIC2};
+constexpr LightningStyle BOREAS_STYLE{.x_offset = 5.5f};
+
+Ufo* light_attack_with_type(const Rock* r, const Lightning& lightning, const LightningStyle& style, int flag2 = 0) {
+    const Cell from = lightning.from;
+    const Cell to = lightning.to;
+    const Point start = centre_of(from);
+    show_beam_effect(style.picture, start.x + style.x_offset, start.y,
+                     count_len_scale(from.col, from.row, to.col, to.row), count_degree(from, to));
+    return launch(r, to,
+                  {.kind = style.kind,
+                   .power = std::max(lightning.power, LEAST_POWER),
+                   .sound = lightning.sound,
+                   .assist = style.assist,
+                   .exp_rate = style.exp_rate,
+                   .flag = lightning.jumps,
+                   .flag2 = flag2});
 }
 
 }  // namespace
@@ -51,49 +63,45 @@ float count_degree(float x1, float y1, float x2, float y2) {
 
 float count_degree(Cell from, Cell to) { return count_degree(from.col, from.row, to.col, to.row); }
 
-Lightning small_lightning(const Rock* r, const Aim& aim) {
-    return {.from = aim.from, .to = aim.to, .power = count_attack(r), .sound = false, .style = LightningStyle::SMALL};
+Ufo* light_attack(const Rock* r, const Lightning& lightning) {
+    return light_attack_with_type(r, lightning, NORMAL_STYLE);
 }
 
-Ufo* light_attack(const Rock* r, const Lightning& lightning) {
-    const StyleInfo style = info_of(lightning.style);
-    const Cell from = lightning.from;
-    const Cell to = lightning.to;
-    const Point start = centre_of(from);
-    show_beam_effect(style.picture, start.x + style.x_offset, start.y,
-                     count_len_scale(from.col, from.row, to.col, to.row), count_degree(from, to));
-    return launch(r, to,
-                  {.kind = style.kind,
-                   .power = std::max(lightning.power, LEAST_POWER),
-                   .sound = lightning.sound,
-                   .assist = style.assist,
-                   .exp_rate = style.exp_rate,
-                   .flag = lightning.jumps,
-                   .flag2 = lightning.flag2});
+Ufo* light_hero2_A_B_first_attack(const Rock* r, const Lightning& lightning) {
+    return light_attack_with_type(r, lightning, NORMAL_STYLE, HERO2_MAIN_HIT);
+}
+
+Ufo* light_s_attack(const Rock* r, const Lightning& lightning) {
+    return light_attack_with_type(r, lightning, SMALL_STYLE);
+}
+
+Ufo* light_boreas_A_attack(const Rock* r, const Lightning& lightning) {
+    return light_attack_with_type(r, lightning, BOREAS_STYLE);
 }
 
 Ufo* light_eq_attack(Rock* r, int src_col, int src_row, int dst_col, int dst_row, int power, int play_sound) {
-    return light_attack(r, {.from = {src_row, src_col},
-                            .to = {dst_row, dst_col},
-                            .power = power,
-                            .sound = play_sound != 0,
-                            .style = LightningStyle::EQUIPMENT});
+    const Lightning lightning{
+        .from = {src_row, src_col}, .to = {dst_row, dst_col}, .power = power, .sound = play_sound != 0};
+    return light_attack_with_type(r, lightning, EQUIPMENT_STYLE);
 }
 
-void thunder_strike(const Rock* r, Cell cell, LightningStyle style, int flag2) {
-    const Cell sky{SKY_ROW, cell.col};
-    light_attack(r,
-                 {.from = sky, .to = cell, .power = count_attack(r), .sound = false, .style = style, .flag2 = flag2});
+Lightning silent_lightning(const Rock* r, const Aim& aim) {
+    return {.from = aim.from, .to = aim.to, .power = count_attack(r), .sound = false};
+}
+
+void thunder_strike(const Rock* r, Cell cell, LightningCast cast) {
+    cast(r, silent_lightning(r, {.from = {SKY_ROW, cell.col}, .to = cell}));
     play_effect(SOUND_THUNDER);
 }
 
-void forked_lightning(const Rock* r, const Rock* target, Lightning lightning, int range, const char* routine) {
-    light_attack(r, lightning);
+void forked_lightning(const Rock* r, const Rock* target, Lightning lightning, int range, const char* routine,
+                      LightningCast cast) {
+    cast(r, lightning);
     const Search search{
         .from = lightning.from, .range = range, .intel = count_intel(r), .orientation = lightning.to - lightning.from};
     for (const Standing& next : further_targets(r, target, search, routine)) {
         lightning.to = next.cell;
-        light_attack(r, lightning);
+        cast(r, lightning);
     }
 }
 

@@ -17,6 +17,12 @@ BossHitFlag magic_death_boss_hit;
 
 Shot ice_ball_of(const Rock* r) { return spell_of(r, UFO_ICEBALL, MAGIC_KIND_WATER); }
 
+void jump_attack_if_exist_by_magic_black(const Rock* r, Cell from, Cell to) {
+    if (!enemy_to_hit(r, to, magic_black_boss_hit)) return;
+    launch_from(centre_of(from), r, to,
+                {.kind = UFO_BLACKBALL_SUB, .power = count_attack(r) / 4, .assist = MAGIC_KIND_ANY, .exp_rate = 0.25f});
+}
+
 }  // namespace
 
 // FireMage
@@ -54,11 +60,7 @@ void magic_black_attack(Rock* r, Rock* target) {
 void magic_black_jump_attack(Rock* r, Ufo* landed) {
     if (!has_input(__func__, r, landed)) return;
     const Cell centre = landing_cell(landed);
-    const Shot shard{
-        .kind = UFO_BLACKBALL_SUB, .power = count_attack(r) / 4, .assist = MAGIC_KIND_ANY, .exp_rate = 0.25f};
-    for (const auto& [enemy, cell] : enemies_in(r, lay(NEIGHBOURS, centre), magic_black_boss_hit)) {
-        launch_from(centre_of(centre), r, cell, shard);
-    }
+    for (Cell cell : lay(NEIGHBOURS, centre)) jump_attack_if_exist_by_magic_black(r, centre, cell);
 }
 
 // DeathMage
@@ -90,6 +92,8 @@ void magic_death_explode_body(Rock* r, Ufo* landed) {
 }
 
 // Genie
+
+void genie_attack(Rock* r, Rock* target) { plain_strike(r, target); }
 
 bool is_genie_sub_type_A_lucky(Rock* r) { return roll_luck(r, {.bonus = 30, .label = true}); }
 

@@ -18,5 +18,6 @@ void magic_death_attack(Rock* r, Rock* target);
 void magic_death_explosion_attack(Rock* r, Ufo* landed);
 void magic_death_explode_body(Rock* r, Ufo* landed);
 
+void genie_attack(Rock* r, Rock* target);
 bool is_genie_sub_type_A_lucky(Rock* r);
 void genie_thunder_attack(Rock* r, Ufo* landed);

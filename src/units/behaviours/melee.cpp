@@ -17,13 +17,22 @@
 
 // Berserk
 
+namespace {
+
+void sub_type_berserk_A_attack(const Rock* r, const Rock* target) {
+    const auto aim = take_aim(r, target, __func__, "rblk");
+    if (!aim) return;
+    const bool mirrored = aim->to.col < aim->from.col;
+    throw_weapon(r, aim->to, MLABEL_TYPE_AXE, mirrored, {.kind = UFO_ARROW2, .power = count_attack(r), .sound = true});
+}
+
+}  // namespace
+
 void berserk_attack(Rock* r, Rock* target) {
-    if (r->sub_type != SUB_TYPE_BERSERK_A) {
+    if (r->sub_type == SUB_TYPE_BERSERK_A) {
+        sub_type_berserk_A_attack(r, target);
+    } else {
         plain_strike(r, target);
-    } else if (const auto aim = take_aim(r, target, "sub_type_berserk_A_attack", "rblk")) {
-        const bool mirrored = aim->to.col < aim->from.col;
-        throw_weapon(r, aim->to, MLABEL_TYPE_AXE, mirrored,
-                     {.kind = UFO_ARROW2, .power = count_attack(r), .sound = true});
     }
 }
 
@@ -96,9 +105,19 @@ constexpr int CROWD = 4;
 int samurai_skill_times = 0;
 int cur_samurai_id = -1;
 
+void inc_samurai_skill_times() { ++samurai_skill_times; }
+void dec_samurai_skill_times() { --samurai_skill_times; }
+
 // By block, so a boss may count more than once.
 long count_enemies(const Rock* r, const Area& area) {
     return std::ranges::count_if(area, [&](Cell cell) { return ckp_enemies(cell.row, cell.col, r->owner); });
+}
+
+long count_around_enemies_number(const Rock* r, Cell own) { return count_enemies(r, lay(NEIGHBOURS, own)); }
+
+bool enemies_at_left_and_right(const Rock* r, Cell own) {
+    return count_enemies(r, lay(FRONT_LINE, own, Facing::LEFT)) > 0 &&
+           count_enemies(r, lay(FRONT_LINE, own, Facing::RIGHT)) > 0;
 }
 
 bool is_surrounded(const Rock* r) {
@@ -108,9 +127,7 @@ bool is_surrounded(const Rock* r) {
         return false;
     }
     const Cell cell{own->row, own->col};
-    const bool enemies_at_left_and_right = count_enemies(r, lay(FRONT_LINE, cell, Facing::LEFT)) > 0 &&
-                                           count_enemies(r, lay(FRONT_LINE, cell, Facing::RIGHT)) > 0;
-    return enemies_at_left_and_right || count_enemies(r, lay(NEIGHBOURS, cell)) >= CROWD;
+    return count_around_enemies_number(r, cell) >= CROWD || enemies_at_left_and_right(r, cell);
 }
 
 void samurai_lucky_attack(const Rock* r, const Rock* target) {
@@ -131,7 +148,7 @@ void samurai_attack(Rock* r, Rock* target) {
     if (std::exchange(cur_samurai_id, r->id) != r->id) clear_samurai_skill_times();
 
     if (samurai_skill_times > 0) {
-        --samurai_skill_times;
+        dec_samurai_skill_times();
         engine::log("###samurai_skill_times\n");
     } else if (!is_lucky_without_label(r) && !is_surrounded(r)) {
         plain_strike(r, target);
@@ -143,7 +160,7 @@ void samurai_attack(Rock* r, Rock* target) {
 
 void samurai_sub_type_B_kill_target(Rock* r) {
     if (!has_killer("samurai_sub_type_A_kill_target", r) || r->sub_type != SUB_TYPE_SAMURAI_B) return;
-    ++samurai_skill_times;
+    inc_samurai_skill_times();
     inc_turn(r);
 }
 
@@ -153,13 +170,25 @@ void clear_samurai_skill_times() { samurai_skill_times = 0; }
 
 namespace {
 
+// The ring around the target, less the block of the Soldier himself.
+constexpr int MOST_ALLIES_AROUND_UNIT = 7;
+constexpr int MOST_ALLIES_AROUND_BOSS = 15;
+
+bool is_ally_at_block(Cell cell, const Rock* r) {
+    const Rock* unit = unit_at(cell);
+    return unit && unit != r && unit->owner == r->owner;
+}
+
+bool is_ally_hero_at_block(Cell cell, int side) {
+    const Rock* unit = unit_at(cell);
+    return unit && unit->owner == side && get_is_hero(unit->type);
+}
+
 int count_solider_attack_subtype_A(const Rock* r, int power) {
     const auto own = cell_of(r, __func__, "itself");
     if (!own) return power;
-    const bool near_leader = std::ranges::any_of(units_in(lay(NEIGHBOURS, *own)), [&](const Standing& found) {
-        return found.unit->owner == r->owner && get_is_hero(found.unit->type);
-    });
-    if (!near_leader) return power;
+    const auto holds_leader = [&](Cell cell) { return is_ally_hero_at_block(cell, r->owner); };
+    if (std::ranges::none_of(lay(NEIGHBOURS, *own), holds_leader)) return power;
     show_lucky_label(r);
     return power + power * 3 / 2;
 }
@@ -169,20 +198,24 @@ int count_solider_attack_subtype_B(const Rock* r, const Rock* target, int power)
     if (!root) return power;
     // The square holds the target too, which is no ally.
     const Area around = target->is_boss ? square_around(*root + Cell{1, 1}, 2) : square_around(*root, 1);
-    const long allies = std::ranges::count_if(
-        units_in(around), [&](const Standing& found) { return found.unit != r && found.unit->owner == r->owner; });
+    const auto allies =
+        static_cast<int>(std::ranges::count_if(around, [&](Cell cell) { return is_ally_at_block(cell, r); }));
     if (allies == 0) return power;
     show_lucky_label(r);
-    return power + power * std::min(static_cast<int>(allies), target->is_boss ? 15 : 7) * 35 / 100;
+    return power +
+           power * std::min(allies, target->is_boss ? MOST_ALLIES_AROUND_BOSS : MOST_ALLIES_AROUND_UNIT) * 35 / 100;
 }
 
 }  // namespace
 
 void soldier_attack(Rock* r, Rock* target) {
     if (!has_input(__func__, r, target)) return;
-    normal_attack_turn_degree(r, target);
     int power = count_attack(r);
     if (r->sub_type == SUB_TYPE_SOLDIER_A) power = count_solider_attack_subtype_A(r, power);
     if (r->sub_type == SUB_TYPE_SOLDIER_B) power = count_solider_attack_subtype_B(r, target, power);
-    lunge_and_strike(r, target, {.kind = UFO_FAKE_PHY, .power = std::max(power, 0), .sound = true}, "normal_attack");
+    strike_with(r, target, {.kind = UFO_FAKE_PHY, .power = std::max(power, 0), .sound = true}, "normal_attack");
 }
+
+// Warrior
+
+void warrior_attack(Rock* r, Rock* target) { plain_strike(r, target); }

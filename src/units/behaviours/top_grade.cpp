@@ -1,7 +1,6 @@
 #include "units/behaviours/top_grade.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "battle/rules/abilities.h"
 #include "battle/rules/attack.h"
@@ -33,7 +32,14 @@ namespace {
 
 constexpr int FATE_DEFIER_LEVEL = 85;
 
-bool is_worthy_foe(const Rock* unit) { return unit->is_boss || unit->iskey || unit->level > FATE_DEFIER_LEVEL; }
+bool is_worthy_foe(const Rock* unit) { return unit->is_boss_or_key() || unit->level > FATE_DEFIER_LEVEL; }
+
+void fakeufo_attack_if_exist_by_achilles(const Rock* r, Cell cell, BossHitFlag& boss_hit) {
+    const Rock* enemy = enemy_to_hit(r, cell, boss_hit);
+    if (!enemy) return;
+    const int factor = r->sub_type == SUB_TYPE_ACHILLES_B && is_worthy_foe(enemy) ? 2 : 1;
+    launch(r, cell, {.kind = UFO_FAKE_PHY, .power = count_attack(r) * factor, .repeats = 1});
+}
 
 }  // namespace
 
@@ -45,10 +51,7 @@ void achilles_attack(Rock* r, Rock* target) {
 
     BossHitFlag boss_hit;
     for (Pattern arc : {Pattern(INNER_ARC), Pattern(OUTER_ARC)}) {
-        for (const auto& [enemy, cell] : enemies_in(r, lay(arc, aim->from, facing), boss_hit)) {
-            const int factor = r->sub_type == SUB_TYPE_ACHILLES_B && is_worthy_foe(enemy) ? 2 : 1;
-            launch(r, cell, {.kind = UFO_FAKE_PHY, .power = count_attack(r) * factor, .repeats = 1});
-        }
+        for (Cell cell : lay(arc, aim->from, facing)) fakeufo_attack_if_exist_by_achilles(r, cell, boss_hit);
     }
 }
 
@@ -130,25 +133,27 @@ Shot black_magic(int power, float flight_time) {
     return {.kind = UFO_FAKE_MAGIC, .power = power, .assist = MAGIC_KIND_ANY, .flight_time = flight_time};
 }
 
-}  // namespace
-
-void athena_attack(Rock* r, Rock* target) {
-    const auto aim = take_aim(r, target, __func__, "itself");
-    if (!aim) return;
+void light_athena_attack(const Rock* r, const Aim& aim, int attack) {
     const bool lucky = is_lucky(r);
     const bool staff = check_is_athena_staff_work(r);
     const bool war_goddess = r->sub_type == SUB_TYPE_ATHENA_A;
 
-    const Point start = centre_of(aim->from);
+    const Point start = centre_of(aim.from);
     show_beam_effect(staff || war_goddess ? MLABEL_TYPE_ATHENA_LIGHT2 : MLABEL_TYPE_ATHENA_LIGHT, start.x, start.y,
-                     2.0f, count_degree(aim->from, aim->to));
+                     2.0f, count_degree(aim.from, aim.to));
 
-    const int power = std::max(count_attack(r), 2);
-    for (const auto& [enemy, cell] : enemies_in(r, ray_towards(aim->from, aim->to, RayBend::LATE))) {
+    const int power = std::max(attack, 2);
+    for (const auto& [enemy, cell] : enemies_in(r, ray_towards(aim.from, aim.to, RayBend::LATE))) {
         launch(r, cell, {.kind = UFO_FAKE_MAGIC, .power = power, .repeats = lucky ? 3 : 2});
         if (staff) launch(r, cell, black_magic(power, 0.28f));
         if (war_goddess) launch(r, cell, black_magic(power, 0.51f));
     }
+}
+
+}  // namespace
+
+void athena_attack(Rock* r, Rock* target) {
+    if (const auto aim = take_aim(r, target, __func__, "itself")) light_athena_attack(r, *aim, count_attack(r));
 }
 
 // Boreas
@@ -177,12 +182,14 @@ void boreas_bigice_explosion_attack(Rock* r, Ufo* landed) {
 bool is_boreas_sub_type_A_lucky(Rock* r) { return roll_luck(r, {.bonus = 10}); }
 
 void boreas_sub_type_A_thunder_attack(Rock* r, Ufo* landed) {
-    thunder_strike(r, landing_cell(landed), LightningStyle::BOREAS);
+    thunder_strike(r, landing_cell(landed), light_boreas_A_attack);
 }
 
 // Thanatos
 
 namespace {
+
+bool is_death_sub_type_A_lucky(const Rock* r) { return roll_luck(r, {.bonus = 15, .label = true}); }
 
 void death_lucky_attack(const Rock* r, const Rock* target) {
     const auto aim = take_aim(r, target, __func__, "dstblk");
@@ -205,7 +212,7 @@ void death_attack(Rock* r, Rock* target) {
         engine::log("Error, death_attack r is null\n");
         return;
     }
-    if (roll_luck(r, {.bonus = r->sub_type == SUB_TYPE_DEATH_A ? 15 : 0, .label = true})) {
+    if (r->sub_type == SUB_TYPE_DEATH_A ? is_death_sub_type_A_lucky(r) : is_lucky(r)) {
         death_lucky_attack(r, target);
     } else {
         plain_death_strike(r, target);
@@ -218,16 +225,28 @@ void death_subtype_B_explode_body(Rock* r, Ufo* landed) {
 
 // Nereus
 
-void nereus_attack(Rock* r, Rock* target) {
-    static constexpr auto WAVE =
-        std::to_array<Cell>({{-1, 1}, {0, 1}, {1, 1}, {-2, 2}, {-1, 2}, {0, 2}, {1, 2}, {2, 2}});
+namespace {
 
-    if (r->sub_type != SUB_TYPE_NEREUS_B && !is_lucky(r)) {
-        normal_attack_turn_degree(r, target);
-        lunge_and_strike(r, target, spell_of(r, UFO_FAKE_MAGIC, MAGIC_KIND_WATER), "stat_goto_attack");
-    } else if (const auto aim = take_aim(r, target, "stat_goto_attack", "dstblk")) {
+constexpr auto WAVE = std::to_array<Cell>({{-1, 1}, {0, 1}, {1, 1}, {-2, 2}, {-1, 2}, {0, 2}, {1, 2}, {2, 2}});
+
+void nereus_normal_attack(Rock* r, Rock* target) {
+    strike_with(r, target, spell_of(r, UFO_FAKE_MAGIC, MAGIC_KIND_WATER), "stat_goto_attack");
+}
+
+void nereus_lucky_attack(const Rock* r, const Rock* target) {
+    if (const auto aim = take_aim(r, target, "stat_goto_attack", "dstblk")) {
         sweep(r, *aim, MLABEL_TYPE_FORK, WAVE,
               {.kind = UFO_FAKE_MAGIC, .power = count_attack(r), .assist = MAGIC_KIND_WATER, .repeats = 1});
+    }
+}
+
+}  // namespace
+
+void nereus_attack(Rock* r, Rock* target) {
+    if (r->sub_type == SUB_TYPE_NEREUS_B || is_lucky(r)) {
+        nereus_lucky_attack(r, target);
+    } else {
+        nereus_normal_attack(r, target);
     }
 }
 
@@ -262,16 +281,18 @@ constexpr auto KATANA_RIGHT = std::to_array<Cell>({{-1, 0}, {0, -1}, {1, -1}, {1
 constexpr auto KATANA_LEFT = std::to_array<Cell>({{-1, 0}, {-1, -1}, {0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}});
 constexpr auto BIG_DART =
     std::to_array<Cell>({{0, 2}, {0, 3}, {0, 4}, {1, 2}, {1, 3}, {1, 4}, {-1, 2}, {-1, 3}, {-1, 4}});
+constexpr int BIG_DART_FLIGHT = 3;  // in columns
 constexpr Cell LEFTWARD{0, -1};
 
 enum DartVariant : int { SMALL_DART_PICTURE = 0, BIG_DART_PICTURE = 1 };
 
-// The second flag keeps the sword from leaving a silver arrow's mark.
-constexpr int NOT_AN_ARROW = 1;
-
 // Set while Hanzo is owed the extra action of a double strike, which must not earn him a third.
 bool ninja_mov_inc_flg = false;
 int cur_ninja_id = -1;
+
+void set_ninja_mov_inc_flg() { ninja_mov_inc_flg = true; }
+
+const Rock* choose_target_for_ninja(const Rock* r, int range) { return choose_target_within(r, range, count_intel(r)); }
 
 void ninja_melee_attack(Rock* r, const Rock* target) {
     const auto aim = take_aim(r, target, __func__, "dstblk");
@@ -280,7 +301,7 @@ void ninja_melee_attack(Rock* r, const Rock* target) {
     show_arc_swing(r, MLABEL_TYPE_SWORD2, left_or_right(left));
     if (left) turn_by(r, LEFTWARD);
     hit_area(r, lay(left ? KATANA_LEFT : KATANA_RIGHT, aim->from),
-             {.kind = UFO_FAKE_PHY, .power = count_attack(r), .flag2 = NOT_AN_ARROW});
+             {.kind = UFO_FAKE_PHY, .power = count_attack(r), .flag2 = NINJA_SWORD_HIT});
 }
 
 void ninja_attack_with_continue_flag(const Rock* r, const Rock* target, int owed) {
@@ -291,11 +312,11 @@ void ninja_attack_with_continue_flag(const Rock* r, const Rock* target, int owed
 }
 
 void ninja_sub_type_A_big_area_attack(Rock* r, Cell from, Facing facing) {
-    const Area area = lay(BIG_DART, from, facing);
-    const Point middle = centre_of(area[1]);
+    const Point middle = centre_of(from + Cell{0, facing == Facing::LEFT ? -BIG_DART_FLIGHT : BIG_DART_FLIGHT});
     if (facing == Facing::LEFT) turn_by(r, LEFTWARD);
     show_thrown_effect(MLABEL_TYPE_BOOMERANG, r->pos_x, r->pos_y, BIG_DART_PICTURE, middle.x, middle.y);
-    hit_area(r, area, {.kind = UFO_FAKE_PHY, .power = count_attack(r), .repeats = 2, .fast_repeats = true});
+    hit_area(r, lay(BIG_DART, from, facing),
+             {.kind = UFO_FAKE_PHY, .power = count_attack(r), .repeats = 2, .fast_repeats = true});
 }
 
 void ninja_ranged_attack(Rock* r, const Rock* target) {
@@ -322,17 +343,18 @@ void ninja_attack(Rock* r, Rock* target) {
         engine::log("Error, ninja_attack param is null\n");
         return;
     }
-    const bool same_ninja = std::exchange(cur_ninja_id, r->id) == r->id;
-    const bool is_second_strike = std::exchange(ninja_mov_inc_flg, false) && same_ninja;
+    const bool is_second_strike = ninja_mov_inc_flg && cur_ninja_id == r->id;
+    cur_ninja_id = r->id;
+    clear_ninja_mov_inc_flg();
 
-    const Rock* adjacent = choose_target_within(r, 1, count_intel(r));
+    const Rock* adjacent = choose_target_for_ninja(r, 1);
     if (!adjacent) {
         ninja_ranged_attack(r, target);
         return;
     }
     if (!is_second_strike && (r->sub_type == SUB_TYPE_NINJA_B || is_lucky(r))) {
         inc_turn(r);
-        ninja_mov_inc_flg = true;
+        set_ninja_mov_inc_flg();
     }
     ninja_melee_attack(r, adjacent);
 }

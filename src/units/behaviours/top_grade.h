@@ -30,6 +30,8 @@ void seraphim_attack(Rock* r, Rock* target);
 void thor_attack(Rock* r, Rock* target);
 
 // Hanzo
+// As ufoflag2, this keeps his sword from leaving a silver arrow's mark.
+inline constexpr int NINJA_SWORD_HIT = 1;
 void ninja_attack(Rock* r, Rock* target);
 void ninja_continuous_attack(Rock* r, Ufo* landed);
 void ninja_with_eq_ninja_blade_kill_target(Rock* r);

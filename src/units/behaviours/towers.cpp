@@ -24,9 +24,7 @@ constexpr BlockChance CRYSTAL_TOWER{.attack = 75, .assist = 90};
 BossHitFlag magic_tower_boss_hit;
 
 bool roll_block(BlockChance chance, const Rock* attacker, const Ufo* ufo) {
-    const bool is_assist = ufo->type == UFO_FIRE_S || ufo->type == UFO_ICEBALL_S ||
-                           (ufo->type == UFO_FAKE_LIGHTNING && attacker->type == R_TYPE_WIND);
-    return roll_percent(is_assist ? chance.assist : chance.attack);
+    return roll_percent(is_element_hit(ufo, attacker) ? chance.assist : chance.attack);
 }
 
 void magic_tower_sub_type_A_attack(const Rock* r, const Rock* target) {
@@ -71,7 +69,7 @@ void magic_tower_attack(Rock* r, Rock* target) {
     } else if (r->sub_type == SUB_TYPE_MAGIC_TOWER_A) {
         magic_tower_sub_type_A_attack(r, target);
     } else if (const auto aim = take_aim(r, target, "thor_attack", "srcblk")) {
-        forked_lightning(r, target, small_lightning(r, *aim), r->attack_range, "thor_attack");
+        forked_lightning(r, target, silent_lightning(r, *aim), r->attack_range, "thor_attack", light_s_attack);
         play_effect(SOUND_LIGHTNING_S);
     }
 }

@@ -33,21 +33,26 @@ BossHitFlag vampire_boss_hit;
 
 bool is_vampire_sub_type_B_lucky(const Rock* r) { return roll_luck(r, {.bonus = 25, .cap = 80, .label = true}); }
 
+// The flag doubles the bite's true damage.
+Shot bite_of(const Rock* r, bool lucky) {
+    Shot bite = spell_of(r, UFO_PLAGUE_VAMPIRE, MAGIC_KIND_DEATH);
+    bite.flag = lucky;
+    return bite;
+}
+
+void vampire_sub_type_B_attack(const Rock* r, const Rock* target) {
+    plague_volley(r, target, bite_of(r, is_vampire_sub_type_B_lucky(r)), vampire_boss_hit, __func__);
+}
+
 }  // namespace
 
 void vampire_attack(Rock* r, Rock* target) {
     if (!r || !target) {
         engine::log("Error,vampire_attack r or target is null\n");
-        return;
-    }
-    // The flag doubles a bite's true damage.
-    Shot bite = spell_of(r, UFO_PLAGUE_VAMPIRE, MAGIC_KIND_DEATH);
-    if (r->sub_type == SUB_TYPE_VAMPIRE_B) {
-        bite.flag = is_vampire_sub_type_B_lucky(r);
-        plague_volley(r, target, bite, vampire_boss_hit, "vampire_sub_type_B_attack");
-    } else {
-        bite.flag = is_lucky(r);
-        if (shoot(r, target, bite, __func__)) vampire_boss_hit.start(target);
+    } else if (r->sub_type == SUB_TYPE_VAMPIRE_B) {
+        vampire_sub_type_B_attack(r, target);
+    } else if (shoot(r, target, bite_of(r, is_lucky(r)), __func__)) {
+        vampire_boss_hit.start(target);
     }
 }
 
@@ -58,18 +63,13 @@ void vampire_explosion_attack(Rock* r, Ufo* landed) {
 // Dullaron
 
 void dullaron_attack(Rock* r, Rock* target) {
-    const auto to = aim_at(r, target, __func__);
-    if (!to) return;
-    normal_attack_turn_degree(r, target);
-    lunge_at(r, *to);
-
     const bool wounded = is_wounded(target);
     const int debuffs = r->sub_type == SUB_TYPE_DULLARON_B ? rock_count_debuff_num(target) : 0;
     int power = count_attack(r);
     if (wounded) power += power * 9 / 10;
     for (int i = 0; i < debuffs; ++i) power = power * 150 / 100;
     if (wounded || debuffs > 0) show_lucky_label(r);
-    launch(r, *to, death_blow(power));
+    strike_with(r, target, death_blow(power), __func__);
 }
 
 // Ghost and Pharaoh
@@ -125,10 +125,11 @@ void skeleton_attack(Rock* r, Rock* target) {
 
 // Zombie
 
-void zombie_attack(Rock* r, Rock* target) {
+namespace {
+
+void zombie_attack_target(Rock* r, const Rock* target) {
     const auto to = aim_at(r, target, "stat_goto_attack");
     if (!to) return;
-    normal_attack_turn_degree(r, target);
     lunge_at(r, *to);
 
     const int converted = std::max(r->life - 1, 0);
@@ -138,6 +139,13 @@ void zombie_attack(Rock* r, Rock* target) {
         spend_life(r, paid, converted);
     }
     launch(r, *to, death_blow(count_attack(r) + converted * 22 / 10));
+}
+
+}  // namespace
+
+void zombie_attack(Rock* r, Rock* target) {
+    normal_attack_turn_degree(r, target);
+    zombie_attack_target(r, target);
 }
 
 // Ghoul
@@ -162,6 +170,18 @@ void ghoul_attack(Rock* r, Rock* target) {
 
 // Carrion
 
+namespace {
+
+void fakeufo_attack_if_exist_by_carrion(const Rock* r, Cell cell, int power, bool stuns, BossHitFlag& boss_hit) {
+    Rock* enemy = enemy_to_hit(r, cell, boss_hit);
+    if (!enemy) return;
+    if (stuns && can_be_stunned(enemy)) clear_turn(enemy);
+    const bool slows = r->sub_type == SUB_TYPE_CARRION_B && roll_luck(r, {.bonus = 12, .cap = 45});
+    launch(r, cell, {.kind = UFO_FAKE_MAGIC, .power = power, .assist = MAGIC_KIND_DEATH, .flag = slows});
+}
+
+}  // namespace
+
 void carrion_attack(Rock* r, Rock* target) {
     if (!aim_at(r, target, "mermaid_attack")) return;
     const auto own = cell_of(r, __func__, "itself");
@@ -177,9 +197,6 @@ void carrion_attack(Rock* r, Rock* target) {
     show_explosion(r, *own, UFO_EXPLOSION2);
     const bool stuns = is_lucky(r);
     const int power = count_attack(r) + max_life / 2;
-    for (const auto& [enemy, cell] : enemies_in(r, lay(WIDE_BLAST, *own))) {
-        if (stuns && can_be_stunned(enemy)) clear_turn(enemy);
-        const bool slows = r->sub_type == SUB_TYPE_CARRION_B && roll_luck(r, {.bonus = 12, .cap = 45});
-        launch(r, cell, {.kind = UFO_FAKE_MAGIC, .power = power, .assist = MAGIC_KIND_DEATH, .flag = slows});
-    }
+    BossHitFlag boss_hit;
+    for (Cell cell : lay(WIDE_BLAST, *own)) fakeufo_attack_if_exist_by_carrion(r, cell, power, stuns, boss_hit);
 }

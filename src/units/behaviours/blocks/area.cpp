@@ -106,25 +106,21 @@ bool BossHitFlag::admits(const Rock* unit) {
     return !std::exchange(hit_, true);
 }
 
-std::vector<Standing> enemies_in(const Rock* r, const Area& area, BossHitFlag& boss_hit) {
-    std::vector<Standing> enemies;
-    for (const Standing& found : units_in(area)) {
-        if (found.unit->owner != r->owner && boss_hit.admits(found.unit)) enemies.push_back(found);
-    }
-    return enemies;
+Rock* enemy_to_hit(const Rock* r, Cell cell, BossHitFlag& boss_hit) {
+    Rock* unit = unit_at(cell);
+    return unit && unit->owner != r->owner && boss_hit.admits(unit) ? unit : nullptr;
+}
+
+Rock* ally_to_cure(const Rock* r, Cell cell, BossHitFlag& boss_hit) {
+    Rock* unit = unit_at(cell);
+    return unit && unit->owner == r->owner && !get_is_building(unit->type) && boss_hit.admits(unit) ? unit : nullptr;
 }
 
 std::vector<Standing> enemies_in(const Rock* r, const Area& area) {
     BossHitFlag boss_hit;
-    return enemies_in(r, area, boss_hit);
-}
-
-std::vector<Standing> curable_allies_in(const Rock* r, const Area& area) {
-    BossHitFlag boss_hit;
-    std::vector<Standing> allies;
-    for (const Standing& found : units_in(area)) {
-        const Rock* unit = found.unit;
-        if (unit->owner == r->owner && !get_is_building(unit->type) && boss_hit.admits(unit)) allies.push_back(found);
+    std::vector<Standing> enemies;
+    for (Cell cell : area) {
+        if (Rock* enemy = enemy_to_hit(r, cell, boss_hit)) enemies.push_back({enemy, cell});
     }
-    return allies;
+    return enemies;
 }

@@ -97,8 +97,10 @@ private:
     bool hit_ = false;
 };
 
-std::vector<Standing> enemies_in(const Rock* r, const Area& area, BossHitFlag& boss_hit);
-std::vector<Standing> enemies_in(const Rock* r, const Area& area);
+// The enemy of r in the block, if the attack may still strike it; a boss then counts as struck.
+Rock* enemy_to_hit(const Rock* r, Cell cell, BossHitFlag& boss_hit);
+// The same for a unit of r's own side that a heal can reach, wounded or not.
+Rock* ally_to_cure(const Rock* r, Cell cell, BossHitFlag& boss_hit);
 
-// The units of r's own side that a heal can reach, wounded or not; a boss once.
-std::vector<Standing> curable_allies_in(const Rock* r, const Area& area);
+// A boss is listed once.
+std::vector<Standing> enemies_in(const Rock* r, const Area& area);

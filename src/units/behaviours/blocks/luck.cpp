@@ -10,8 +10,7 @@
 bool roll_luck(const Rock* r, const LuckRoll& roll) { return roll_luck(r, count_lucky_rate(r), roll); }
 
 bool roll_luck(const Rock* r, int rate, const LuckRoll& roll) {
-    const int chance = std::min(rate + roll.bonus, roll.cap);
-    if (chance <= 0 || !roll_percent(chance)) return false;
+    if (!roll_if_possible(std::min(rate + roll.bonus, roll.cap))) return false;
     if (roll.label) show_lucky_label(r);
     return true;
 }

@@ -35,5 +35,7 @@ void hit_area(const Rock* r, const Area& area, const Shot& shot) {
 }
 
 void hit_area(const Rock* r, const Area& area, const Shot& shot, BossHitFlag& boss_hit) {
-    for (const Standing& enemy : enemies_in(r, area, boss_hit)) launch(r, enemy.cell, shot);
+    for (Cell cell : area) {
+        if (enemy_to_hit(r, cell, boss_hit)) launch(r, cell, shot);
+    }
 }

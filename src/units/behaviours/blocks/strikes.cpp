@@ -28,8 +28,6 @@ EffectTurn turn_for(Facing facing) {
 
 bool is_wounded(const Rock* r) { return r->life < count_str(r); }
 
-bool is_ordinary_unit(const Rock* r) { return !r->is_boss && !r->iskey && !get_is_building(r->type); }
-
 bool can_be_stunned(const Rock* r) { return is_ordinary_unit(r) && !rock_can_not_be_controled(r); }
 
 void turn_to(Rock* r, const Rock* target) {
@@ -57,8 +55,11 @@ void lunge_at(Rock* r, Cell cell) {
     play_unit_lunge(*r, centre.x, centre.y);
 }
 
-void lunge_and_strike(Rock* r, const Rock* target, const Shot& shot, const char* routine) {
-    if (const auto to = shoot(r, target, shot, routine)) lunge_at(r, *to);
+void strike_with(Rock* r, Rock* target, const Shot& blow, const char* routine) {
+    const auto to = shoot(r, target, blow, routine);
+    if (!to) return;
+    normal_attack_turn_degree(r, target);
+    lunge_at(r, *to);
 }
 
 void show_arc_swing(const Rock* r, MoveLabelType weapon, Facing facing) {

@@ -11,8 +11,6 @@
 class Rock;
 
 bool is_wounded(const Rock* r);
-// Bosses, key units and buildings shrug off pushes, frights and the like.
-bool is_ordinary_unit(const Rock* r);
 bool can_be_stunned(const Rock* r);
 
 // Tilts r's picture. A boss is too big to be pointed at, so r does not turn to one.
@@ -21,12 +19,13 @@ void turn_by(Rock* r, Cell direction);
 
 // Close combat
 
-// The attack routine of every type that has none of its own: turn, lunge, one hit.
+// Turn, lunge, one hit.
 void plain_strike(Rock* r, Rock* target);
 // A plain strike that calls for Dracula's assist.
 void plain_death_strike(Rock* r, Rock* target);
 void lunge_at(Rock* r, Cell cell);
-void lunge_and_strike(Rock* r, const Rock* target, const Shot& shot, const char* routine);
+// A plain strike with a blow of the type's own.
+void strike_with(Rock* r, Rock* target, const Shot& blow, const char* routine);
 
 // The variants of the sword and fork effects.
 enum SwingVariant : int {
