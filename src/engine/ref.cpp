@@ -1,7 +1,12 @@
 #include "engine/ref.h"
 
+#include <sanitizer/lsan_interface.h>
+
 #include <limits>
 #include <vector>
+
+// Null unless the program was built with a leak checker.
+#pragma weak __lsan_do_leak_check
 
 namespace engine {
 namespace {
@@ -31,6 +36,10 @@ void drain_autorelease_pool() {
     }
 }
 
-void stop_destroying() { g_destroying_stopped = true; }
+void stop_destroying() {
+    // Later, all that a global container held would look leaked.
+    if (__lsan_do_leak_check) __lsan_do_leak_check();
+    g_destroying_stopped = true;
+}
 
 }  // namespace engine

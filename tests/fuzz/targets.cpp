@@ -77,7 +77,7 @@ Host::Host() {
 void Host::run(void (*target)(std::string_view), std::string_view input) {
     harness::clear_log();
     target(input);
-    harness::step();  // frees the nodes that the target made
+    engine::drain_autorelease_pool();
     harness::take_errors("");
     game_.platform_calls.clear();
 }
