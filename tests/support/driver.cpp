@@ -13,14 +13,22 @@ namespace harness {
 
 using engine::director;
 
+namespace {
+
+float frame_time = FRAME_TIME;
+
+}  // namespace
+
+void set_frame_time(float seconds) { frame_time = seconds; }
+
 void step(int frames) {
-    for (int i = 0; i < frames; ++i) director().step(FRAME_TIME);
+    for (int i = 0; i < frames; ++i) director().step(frame_time);
 }
 
-void run_for(float seconds) { step(static_cast<int>(std::ceil(seconds / FRAME_TIME))); }
+void run_for(float seconds) { step(static_cast<int>(std::ceil(seconds / frame_time))); }
 
 bool run_until(const std::function<bool()>& condition, float max_seconds) {
-    for (int left = static_cast<int>(max_seconds / FRAME_TIME); left > 0 && !condition(); --left) step();
+    for (int left = static_cast<int>(max_seconds / frame_time); left > 0 && !condition(); --left) step();
     return condition();
 }
 

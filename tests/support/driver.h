@@ -16,6 +16,9 @@ namespace harness {
 
 inline constexpr float FRAME_TIME = 1.0f / 60;
 
+// Long runs take the longest frames that the engine allows.
+void set_frame_time(float seconds);
+
 void step(int frames = 1);
 void run_for(float seconds);
 // False when the time ran out first.

@@ -42,19 +42,6 @@ void unlock(int act) {
     g_cur_map = get_act_xmap(act);
 }
 
-void follow_tutorial() {
-    if (g_game->guide_finger->is_visible()) {
-        const Rock* hero = get_hero();
-        drag(block_on_screen(rock_blk_y(hero), rock_blk_x(hero)), block_on_screen(2, rock_blk_x(hero) == 4 ? 5 : 4));
-    }
-    if (g_game->guide_buy_pointer->is_visible()) {
-        tap(block_on_screen(0, ckp_enemies(0, 7, OWNER_PLAYER) ? 7 : 8));
-        run_for(0.2f);
-        press(BUTTON_INFOPAD_BUYROCK);
-        press_if_shown(BUTTON_INFOPAD_EXIT);
-    }
-}
-
 // An act is lost with its leader, who starts out ahead of the army.
 void shelter_leader() {
     const Rock* hero = get_hero();
@@ -121,6 +108,19 @@ bool play_round(int button) {
     const int round = e_a_data.turn_num;
     press(button);
     return wait_for_orders() && (e_a_data.turn_num > round || get_stat() == G_STAT_GAMESTOP);
+}
+
+void follow_tutorial() {
+    if (g_game->guide_finger->is_visible()) {
+        const Rock* hero = get_hero();
+        drag(block_on_screen(rock_blk_y(hero), rock_blk_x(hero)), block_on_screen(2, rock_blk_x(hero) == 4 ? 5 : 4));
+    }
+    if (g_game->guide_buy_pointer->is_visible()) {
+        tap(block_on_screen(0, ckp_enemies(0, 7, OWNER_PLAYER) ? 7 : 8));
+        run_for(0.2f);
+        press(BUTTON_INFOPAD_BUYROCK);
+        press_if_shown(BUTTON_INFOPAD_EXIT);
+    }
 }
 
 bool play_act(int max_rounds) {

@@ -31,6 +31,8 @@ engine::Vec2 block_on_screen(int row, int col);
 bool wait_for_orders();
 // Presses GO or STAY and waits for the round to end.
 bool play_round(int button = BUTTON_GO);
+// The drag or the purchase that the tutorial points at, if any.
+void follow_tutorial();
 // Does what the tutorial asks and otherwise marches on, the leader at the back. True when the result box is up.
 bool play_act(int max_rounds = 100);
 // End the act at once, from a battle that waits for orders. The first leaves the result box up, the second the revive
