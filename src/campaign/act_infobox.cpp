@@ -26,8 +26,6 @@ constexpr float ICON_Y = 21;
 constexpr engine::Color CURRENT_TIER_COLOR{250, 217, 15};
 constexpr engine::Color OTHER_TIER_COLOR{136, 136, 136};
 
-float text_scale(float scale) { return scale * static_cast<float>(txt_scale_value); }
-
 const char* title_font() { return g_cur_lang == LANG_EN ? COUNT_FONT : g_lang_txt[TXT_FONT_FILE]; }
 
 engine::Sprite* add_icon(engine::Node* panel, const char* frame) {

@@ -151,10 +151,12 @@ void act_pass_give_task_gem(int act) {
 
     const TaskReward reward = get_act_task_reward(act);
     if (reward.task == TaskReward::NO_TASK) return engine::log("not the task.\n");
-    if (reward.task != TASK_TOWER) engine::log("g_daily_task_info[t_id].act_id =%d, _act_id=%d\n", act, act);
+    if (reward.task != TASK_TOWER) {
+        engine::log("g_daily_task_info[t_id].act_id =%d, _act_id=%d\n", act, act);
+        if (reward.is_open) engine::log("#####give task gem %d + %d\n", reward.gems, reward.extra_gems);
+    }
     if (!reward.is_open) return;
 
-    engine::log("#####give task gem %d + %d\n", reward.gems, reward.extra_gems);
     update_task_info(reward.task, 0);
     earn_gems(reward.gems + reward.extra_gems);
 }

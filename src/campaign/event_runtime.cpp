@@ -152,7 +152,7 @@ bool slot_yields_unit(const STAGE_ROCK* slot) {
 
 void give_variant(Rock* rock, int sub_type) {
     if (sub_type == SUB_TYPE_NONE) return;
-    if (sub_type != _get_rock_sub_type(0, rock) && sub_type != _get_rock_sub_type(1, rock))
+    if (sub_type != _get_rock_sub_type(VARIANT_A, rock) && sub_type != _get_rock_sub_type(VARIANT_B, rock))
         return engine::log("####Error,xevt_create_rock rock_sub_type Error\n");
     rock->sub_type = sub_type;
     reset_extra_attr(rock, false);

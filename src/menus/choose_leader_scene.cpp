@@ -71,7 +71,7 @@ void reveal(engine::Node* node, int order) {
     node->run_action(act::sequence({act::wait(static_cast<float>(order) * REVEAL_STEP), act::fade_in(0.5f)}));
 }
 
-void show_level(int level, engine::Label* number, engine::Label* word) {
+void set_lv_tmp_buf(int level, engine::Label* number, engine::Label* word) {
     word->set_visible(lang_is_chinese());
     if (!lang_is_chinese()) {
         number->set_text(format_text(level > 99 ? "Lv %d" : level > 9 ? "  Lv %d" : "Level %d", level));
@@ -106,7 +106,7 @@ void ChooseHeroLayer::init_ctrls() {
     reset_label_style(note, 0.68f * g_lang_num[1]);
 
     engine::Menu* menu = add_child(engine::Menu::create(), 2);
-    start_button_ = menu->add_child(create_button("start.png", [this] { proceed(); }));
+    start_button_ = menu->add_child(create_button("start.png", [this] { next_func_wrap(); }));
     start_button_->set_position(start_button_place(start_button_));
     for (int i = 0; i < LEADER_NUM; ++i) menu->add_child((cards_[i] = make_card(i)).item);
     for (const LeaderCard& card : cards_) menu->add_child(card.confirm);
@@ -129,14 +129,10 @@ void ChooseHeroLayer::init_ctrls() {
 ChooseHeroLayer::LeaderCard ChooseHeroLayer::make_card(int index) {
     const Leader& row = LEADERS[index];
     LeaderCard card;
-    card.item = create_button("leaderbg2.png", "leaderbg2.png", "leaderbg1.png", [this, index] {
-        const std::string name = format_text("herobutton%d_callback", index + 1);
-        if (!gate_is_open(name.c_str())) return;
-        engine::log("%s\n", name.c_str());
-        choose_hero(index);
-    });
+    card.item =
+        create_button("leaderbg2.png", "leaderbg2.png", "leaderbg1.png", [this, index] { herobutton_callback(index); });
     card.item->set_position(screen_centre() + engine::Vec2{row.dx, 25});
-    card.confirm = create_button("leaderbg2.png", [this] { proceed(); });
+    card.confirm = create_button("leaderbg2.png", [this] { next_func_wrap(); });
     card.confirm->set_position(card.item->position());
     card.confirm->set_opacity(0);
 
@@ -154,7 +150,7 @@ ChooseHeroLayer::LeaderCard ChooseHeroLayer::make_card(int index) {
 }
 
 void ChooseHeroLayer::onEnter() {
-    for (int i = 0; i < LEADER_NUM; ++i) show_level(g_hero_lv[i], cards_[i].level, cards_[i].level_word);
+    for (int i = 0; i < LEADER_NUM; ++i) set_lv_tmp_buf(g_hero_lv[i], cards_[i].level, cards_[i].level_word);
     set_jump_action(start_button_, START_BUTTON_JUMP_DELAY);
     start_button_->set_enabled(true);
     choose_hero(0);
@@ -165,6 +161,13 @@ void ChooseHeroLayer::onEnter() {
     goto_region(ACT_REGION_NORMAL);
     MenuLayer::onEnter();
     if (is_update_offered() && g_is_force_update == 1) update_is_due_ = true;
+}
+
+void ChooseHeroLayer::herobutton_callback(int index) {
+    const std::string name = format_text("herobutton%d_callback", index + 1);
+    if (!gate_is_open(name.c_str())) return;
+    engine::log("%s\n", name.c_str());
+    choose_hero(index);
 }
 
 void ChooseHeroLayer::choose_hero(int index) {
@@ -217,7 +220,7 @@ void ChooseHeroLayer::do_preview(int slot, int type) {
     reveal(preview_team_[slot], 3 + slot);
 }
 
-void ChooseHeroLayer::proceed() {
+void ChooseHeroLayer::next_func_wrap() {
     if (g_all_imgbutton_enabled && !update_is_due_) next_func();
 }
 

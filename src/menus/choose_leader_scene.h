@@ -36,11 +36,12 @@ private:
     bool init() override;
     void init_ctrls();
     LeaderCard make_card(int index);
+    void herobutton_callback(int index);
     void choose_hero(int index);
     void reset_txt(int index);
     void reset_preview();
     void do_preview(int slot, int type);
-    void proceed();
+    void next_func_wrap();
 
     std::array<LeaderCard, LEADER_NUM> cards_;
     engine::MenuItem* start_button_ = nullptr;

@@ -133,6 +133,40 @@ TEST_F(CampaignContent, EveryRosterFitsItsRegionAndItsEvents) {
     EXPECT_EQ(units[true] - variants[true], 88);
 }
 
+TEST_F(CampaignContent, TheTowersLevelsTheGoblinsAndTheBossesFollowTheirSchedules) {
+    for (int act = 534; act <= 719; ++act) {
+        const int level = act < 540 ? 100 : act < 630 ? 101 + (act - 540) / 9 : 111 + (act - 630) / 6;
+        EXPECT_EQ(g_stage[act].stage_lv, level) << act;
+    }
+    for (int act = 4; act <= LAST_NORMAL_ACT; act += 5) {
+        const STAGE_ROCK& goblin = g_stage[act].slot(XEV_ROCK_GOBLIN);
+        const int variant = act < 240 ? +SUB_TYPE_NONE : act < 330 ? +SUB_TYPE_GOBLIN_A : +SUB_TYPE_GOBLIN_B;
+        EXPECT_THAT(goblin, testing::FieldsAre(R_TYPE_GOBLIN, EQ_NO, 0, variant)) << act;
+    }
+    std::vector<int> bosses;
+    for (const int act : {29, 89, 149, 239, 329, 419}) bosses.push_back(g_stage[act].slot(XEV_ROCK_KEY).r_type);
+    EXPECT_THAT(bosses,
+                ElementsAre(R_TYPE_BOSS1, R_TYPE_BOSS3, R_TYPE_BOSS2, R_TYPE_BOSS4, R_TYPE_BOSS5, R_TYPE_BOSS6));
+}
+
+TEST_F(CampaignContent, EventsStayWithinWhatTheBattlefieldAndTheBalanceAllowFor) {
+    using testing::AllOf, testing::AnyOf, testing::Ge, testing::Le;
+    for (int group = 1; group < XEV_GROUP_NUM; ++group) {
+        SCOPED_TRACE(group);
+        for (const EventRow& event : EVENT_GROUP_ROWS[group].events) {
+            EXPECT_GT(event.positions.first, FIRST_QUEUE_POSITION);
+            EXPECT_THAT(event.times, AllOf(Ge(1), Le(6)));
+            EXPECT_THAT((std::array{event.count.first, event.count.last}), testing::Each(AllOf(Ge(1), Le(8))));
+            EXPECT_THAT(event.extra_levels, AnyOf(0, 1, 2));
+            EXPECT_THAT(event.slots, testing::Each(testing::Ne(XEV_ROCK_LOW_ARCHER_2)));
+            if (event.type >= EV_TYPE_INARRAY_LINES)
+                EXPECT_EQ(group, 10);
+            else
+                EXPECT_THAT(event.column, AnyOf(0, 1, 2, 7, 8, 9, 10, 11));
+        }
+    }
+}
+
 TEST_F(CampaignContent, KeyUnitsComeOnceTogetherOnBlocksOfTheirOwn) {
     std::map<int, int> shapes;
     for (int group = 1; group < XEV_GROUP_NUM; ++group) {

@@ -1,6 +1,5 @@
 #include "battle/view/battle_menu.h"
 
-#include <array>
 #include <cinttypes>
 #include <string>
 
@@ -33,20 +32,12 @@ namespace {
 
 constexpr int BIGMENU_Z = 2;
 
-// A switch is two items on one spot, of which the one that matches the setting shows.
-struct SoundSwitch {
-    void show(bool is_on) const {
-        on->set_visible(is_on);
-        off->set_visible(!is_on);
-    }
-
-    engine::MenuItem* on = nullptr;
-    engine::MenuItem* off = nullptr;
-};
-
 Gravelor* battle_layer = nullptr;
-SoundSwitch effect_switch;
-SoundSwitch music_switch;
+// A sound switch is two items on one spot, of which the one that matches the setting shows.
+engine::MenuItem* bigmenu_effect_yes = nullptr;
+engine::MenuItem* bigmenu_effect_no = nullptr;
+engine::MenuItem* bigmenu_music_yes = nullptr;
+engine::MenuItem* bigmenu_music_no = nullptr;
 engine::Sprite* score_bg = nullptr;
 engine::Label* the_army_score_txt = nullptr;
 
@@ -109,9 +100,9 @@ void add_row_caption(const engine::MenuItem* item, int text, float korean_shift 
 }
 
 void add_items() {
-    engine::Menu* menu = bigmenu_node->add_child(engine::Menu::create());
-    const auto add_item = [menu](const char* frame, engine::Vec2 from_centre, void (*callback)()) {
-        engine::MenuItem* item = menu->add_child(create_button(frame, callback));
+    engine::Menu* stage_bigmenu1 = bigmenu_node->add_child(engine::Menu::create());
+    const auto add_item = [stage_bigmenu1](const char* frame, engine::Vec2 from_centre, void (*callback)()) {
+        engine::MenuItem* item = stage_bigmenu1->add_child(create_button(frame, callback));
         item->set_position(screen_centre() + from_centre);
         return item;
     };
@@ -120,13 +111,19 @@ void add_items() {
     add_row_caption(add_item("upmenu_normal.png", {-65, 25}, bigmenu_upmenu_callback), TXT_MAIN_MENU);
     add_row_caption(add_item("cloudsave.png", {0, 25}, bigmenu_cloud_save_callback), TXT_CLOUD_SAVE, 5);
 
-    effect_switch = {.on = add_item("effect_yes_normal.png", {65, 25}, bigmenu_effect_yes_callback),
-                     .off = add_item("effect_no_normal.png", {65, 25}, bigmenu_effect_no_callback)};
-    music_switch = {.on = add_item("music_yes_normal.png", {130, 25}, bigmenu_music_yes_callback),
-                    .off = add_item("music_no_normal.png", {130, 25}, bigmenu_music_no_callback)};
-    add_row_caption(effect_switch.on, TXT_SOUND_EFFECT, 5);
-    add_row_caption(music_switch.on, TXT_MUSIC);
+    bigmenu_effect_yes = add_item("effect_yes_normal.png", {65, 25}, bigmenu_effect_yes_callback);
+    bigmenu_effect_no = add_item("effect_no_normal.png", {65, 25}, bigmenu_effect_no_callback);
+    bigmenu_music_yes = add_item("music_yes_normal.png", {130, 25}, bigmenu_music_yes_callback);
+    bigmenu_music_no = add_item("music_no_normal.png", {130, 25}, bigmenu_music_no_callback);
+    add_row_caption(bigmenu_effect_yes, TXT_SOUND_EFFECT, 5);
+    add_row_caption(bigmenu_music_yes, TXT_MUSIC);
     update_sound_button_stat();
+}
+
+std::string community_text() {
+    if (!lang_is_chinese() || g_settings.community_groups.empty()) return g_lang_txt[TXT_COMMUNITY_WELCOME];
+    return format_text("%sQQ%s:%s %s", g_lang_txt[TXT_COMMUNITY_PREFIX], g_lang_txt[TXT_COMMUNITY_SUFFIX],
+                       g_settings.community_groups.c_str(), g_lang_txt[TXT_COMMUNITY_WELCOME]);
 }
 
 void add_community_lines() {
@@ -134,20 +131,16 @@ void add_community_lines() {
         return add_label(bigmenu_node, text,
                          {.at = {screen_centre().x, g_origin.y + y}, .anchor = ANCHOR_BOTTOM, .font = get_main_font()});
     };
-    add_line(lang_is_chinese()
-                 ? format_text("%sQQ%s:%s %s", g_lang_txt[TXT_COMMUNITY_PREFIX], g_lang_txt[TXT_COMMUNITY_SUFFIX],
-                               g_settings.community_groups.c_str(), g_lang_txt[TXT_COMMUNITY_WELCOME])
-                 : g_lang_txt[TXT_COMMUNITY_WELCOME],
-             12);
-    engine::Label* forum_line = add_line(g_lang_txt[TXT_FORUM_LINE], 28);
+    add_line(community_text(), 12);
+    engine::Label* BBS_info = add_line(g_lang_txt[TXT_FORUM_LINE], 28);
     if (!lang_is_chinese()) return;
 
     // The coloured words are a link: an invisible button lies over them.
-    set_label_part_color(forum_line, 23, 28, {2, 192, 214});
-    IMGButton* link = add_imgbutton(bigmenu_node, BUTTON_GOTO_BBS, "gotopolicy.png",
-                                    forum_line->position() + engine::Vec2{158, 9.5f}, PRIORITY_INFOBOX);
-    link->set_adjust_rect_size(0, 24);
-    link->set_opacity(0);
+    set_label_part_color(BBS_info, 23, 28, {2, 192, 214});
+    IMGButton* goto_BBS_button = add_imgbutton(bigmenu_node, BUTTON_GOTO_BBS, "gotopolicy.png",
+                                               BBS_info->position() + engine::Vec2{158, 9.5f}, PRIORITY_INFOBOX);
+    goto_BBS_button->set_adjust_rect_size(0, 24);
+    goto_BBS_button->set_opacity(0);
 }
 
 std::string score_text() {
@@ -185,9 +178,11 @@ void open_bigmenu() {
 void close_bigmenu() { bigmenu_node->remove_from_parent(false); }
 
 void update_sound_button_stat() {
-    if (!effect_switch.on || !music_switch.on) return engine::log("update_sound_button_stat error.button not inited\n");
-    effect_switch.show(get_effect_enabled());
-    music_switch.show(get_music_enabled());
+    if (!bigmenu_music_no) return engine::log("update_sound_button_stat error.button not inited\n");
+    bigmenu_effect_yes->set_visible(get_effect_enabled());
+    bigmenu_effect_no->set_visible(!get_effect_enabled());
+    bigmenu_music_yes->set_visible(get_music_enabled());
+    bigmenu_music_no->set_visible(!get_music_enabled());
 }
 
 void reset_bigmenu_score() {

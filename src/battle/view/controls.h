@@ -3,7 +3,6 @@
 
 class Gravelor;
 class IMGButton;
-class TouchBar;
 namespace engine {
 class Node;
 }

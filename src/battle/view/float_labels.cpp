@@ -82,8 +82,6 @@ std::string life_change_text(int damage) {
     return damage >= 0 ? format_text("-%d", damage) : format_text("+%d", -damage);
 }
 
-float text_scale(float scale) { return scale * static_cast<float>(txt_scale_value); }
-
 }  // namespace
 
 int get_harm_added_position() {

@@ -89,6 +89,7 @@ MoveLabels* MoveLabels::show(int type, float x, float y, int variant) {
 
 MoveLabels::~MoveLabels() {
     if (streak_) engine::log("~MoveLabels Error(if not app end),streak != 0\n");
+    if (m_target_) engine::log("~MoveLabels Error(if not app end),m_target != 0\n");
     if (pic_) engine::log("~MoveLabels Error(if not app end),%s != 0\n", is_lightning() ? "pic_rsv" : "pic");
     let_go();
 }
@@ -196,7 +197,8 @@ void MoveLabels::swing_sword() {
 void MoveLabels::swing(float start_rotation, const engine::Action& stroke, const Trail& trail) {
     pic_->set_rotation(start_rotation);
     pic_->run_action(stroke);
-    tip_ = trail.tip;
+    m_target_ = add_sprite(pic_, "turn.png", {.at = trail.tip});
+    m_target_->set_visible(false);
     streak_ = stage_streak->add_child(engine::MotionStreak::create(0.6f, 8, trail.width, trail.color, "p/streak.png"));
 }
 
@@ -226,7 +228,7 @@ void MoveLabels::update(float dt) {
         let_go();
         return remove_from_parent();
     }
-    if (streak_) streak_->move_head(pic_->to_world(tip_));
+    if (streak_) streak_->move_head(pic_->to_world(m_target_->position()));
 }
 
 void MoveLabels::let_go() {
@@ -234,5 +236,5 @@ void MoveLabels::let_go() {
     streak_ = nullptr;
     remove_all_children();
     if (pic_ && is_lightning()) free_sprite(pic_, lightning_sprite_type());
-    pic_ = nullptr;
+    pic_ = m_target_ = nullptr;
 }

@@ -42,7 +42,7 @@ private:
     int variant_;
     float total_ = 0;
     float exist_time_ = 0;
-    engine::Sprite* pic_ = nullptr;  // a lightning's is borrowed from the sprite pool
-    engine::Vec2 tip_;               // the point of the picture that the streak follows
+    engine::Sprite* pic_ = nullptr;       // a lightning's is borrowed from the sprite pool
+    engine::Sprite* m_target_ = nullptr;  // unseen on the weapon's tip, for the streak to follow
     engine::Ref<engine::MotionStreak> streak_;
 };

@@ -58,7 +58,7 @@ TouchBar::Popup TouchBar::add_popup(const char* text, engine::Vec2 position, flo
     popup.node->set_position(position);
     popup.node->set_visible(false);
     add_sprite(popup.node, "lifebarmaskboss.png",
-               {.anchor = ANCHOR_BOTTOM_LEFT, .color = engine::BLACK, .opacity = 235})
+               {.anchor = ANCHOR_BOTTOM_LEFT, .color = engine::BLACK, .opacity = 175})
         ->set_scale(1.656f, strip_scale_y);
     popup.label = add_label(
         popup.node, text,

@@ -21,6 +21,11 @@ engine::Label* add_about_line(InfoBox& box, const std::string& text, float at_y,
     return add_label(&box, text, {.at = {at_x, at_y}, .anchor = ANCHOR_LEFT, .font = get_main_font()});
 }
 
+// A contact that the installation does not set is left out, caption and all.
+void add_contact_line(InfoBox& box, const std::string& caption, const std::string& contact, float at_y) {
+    if (!contact.empty()) add_about_line(box, caption + ":" + contact, at_y);
+}
+
 void add_producer_line(InfoBox& box, float at_y) {
     constexpr float GAP = 2;
     std::string text = format_text("%s%s  (", g_lang_txt[TXT_PRODUCER], g_lang_txt[TXT_PRODUCER_NICKNAME]);
@@ -71,15 +76,13 @@ void InfoBox::infobox_init_email_show() {
 
 void InfoBox::init_email_info() {
     if (g_cur_lang == LANG_CH) {
-        add_about_line(*this,
-                       format_text("%sQQ%s:%s", g_lang_txt[TXT_COMMUNITY_PREFIX], g_lang_txt[TXT_COMMUNITY_SUFFIX],
-                                   g_settings.community_groups.c_str()),
-                       90);
+        add_contact_line(*this,
+                         format_text("%sQQ%s", g_lang_txt[TXT_COMMUNITY_PREFIX], g_lang_txt[TXT_COMMUNITY_SUFFIX]),
+                         g_settings.community_groups, 90);
     }
-    add_about_line(*this, format_text("%s:%s", g_lang_txt[TXT_SERVICE_MAIL], g_settings.service_mail.c_str()), 70);
+    add_contact_line(*this, g_lang_txt[TXT_SERVICE_MAIL], g_settings.service_mail, 70);
     add_about_line(*this, g_lang_txt[TXT_STUDIO_NAME], 30);
-    add_about_line(*this, format_text("%s:%s", g_lang_txt[TXT_WEB_SITE], maker_web_site(lang_is_chinese()).c_str()),
-                   10);
+    add_contact_line(*this, g_lang_txt[TXT_WEB_SITE], maker_web_site(lang_is_chinese()), 10);
     add_producer_line(*this, -25);
     add_about_line(*this, format_text("%s%s", g_lang_txt[TXT_PROGRAMMER], g_lang_txt[TXT_PROGRAMMER_NICKNAME]), -55);
     add_about_line(*this,

@@ -17,8 +17,6 @@ namespace {
 
 constexpr int BOX_Z = 2;
 
-float text_scale(float share) { return share * static_cast<float>(txt_scale_value); }
-
 // Sends the code, and gives the words for the outcome.
 std::string submit(const std::string& code) {
     switch (get_req2_response_from_server(code)) {

@@ -26,6 +26,7 @@ extern int g_fold_mix_inner_screen;
 // Frames counted by the current scene.
 extern std::uint64_t g_n_fps;
 
+inline float text_scale(float scale) { return scale * static_cast<float>(txt_scale_value); }
 inline engine::Rect visible_rect() { return {g_origin, g_visible_size}; }
 inline engine::Vec2 screen_centre() { return visible_rect().centre(); }
 

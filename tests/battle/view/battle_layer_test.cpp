@@ -4,11 +4,16 @@
 #include "battle/rules/grid.h"
 #include "battle/rules/rewards.h"
 #include "battle/view/battle_menu.h"
+#include "battle/view/controls.h"
 #include "battle/view/guide.h"
+#include "battle/view/stage.h"
 #include "campaign/regions.h"
+#include "engine/label.h"
 #include "menus/card_actions.h"
 #include "services/storage/side_files.h"
 #include "services/storage/stored_values.h"
+#include "shell/ui/img_button.h"
+#include "shell/ui/pointers.h"
 #include "shell/ui/sound.h"
 #include "support/expect.h"
 #include "support/road.h"
@@ -103,6 +108,31 @@ TEST_F(BattleScreen, NoPassIsOfferedForAnEndActAnEarlierActOrTheHellTier) {
     }
 }
 
+TEST_F(BattleScreen, TheTutorialAllowsOnlyTheStepThatItPointsAt) {
+    const auto asks = [](int text, bool go, bool stay) {
+        run_for(0.5f);
+        const std::vector<GuidePointer*> bubbles = find_all<GuidePointer>(stage_ctrls);
+        EXPECT_EQ(bubbles.size() + find_all<GuidePointer>(stage_labels).size(), 1u) << text;
+        EXPECT_TRUE(shows_text(g_lang_txt[text])) << text;
+        EXPECT_EQ(std::pair(button_go->isEnabled(), button_stay->isEnabled()), std::pair(go, stay)) << text;
+    };
+    ASSERT_TRUE(enter_act(TUTORIAL_ACT));
+    EXPECT_TRUE(shows_text(g_lang_txt[TXT_GUIDE_GO]));
+    ASSERT_TRUE(play_round());
+    asks(TXT_GUIDE_DRAG, false, false);
+    drag(block_on_screen(2, 5), block_on_screen(2, 4));
+    EXPECT_FALSE(g_game->guide_finger->is_visible());
+    ASSERT_TRUE(play_round());
+    asks(TXT_GUIDE_BUY, false, false);
+    tap(block_on_screen(0, 7));
+    run_for(0.2f);
+    press(BUTTON_INFOPAD_BUYROCK);
+    press(BUTTON_INFOPAD_EXIT);
+    asks(TXT_GUIDE_STAY, false, true);
+    ASSERT_TRUE(play_round(BUTTON_STAY));
+    asks(TXT_GUIDE_FINISH, true, true);
+}
+
 TEST_F(BattleScreen, AnIdlePlayerIsPointedAtGoOnlyOutsideTheTutorialSteps) {
     ASSERT_TRUE(enter_act(TUTORIAL_ACT));
     run_for(16);
@@ -127,6 +157,13 @@ TEST_F(BattleScreen, ATipIsOfferedOnceAndARecommendationOnlyAtTheFrontier) {
     guide_show_note_txt();
     EXPECT_TRUE(shows_text(g_lang_txt[TXT_RECOMMEND_BUY]));
     EXPECT_FALSE(find_button(BUTTON_STRATEGY_TIPS));
+}
+
+TEST(BattleMenu, NamesNoCommunityGroupWhenNoneIsSet) {
+    Game game({.lang = LANG_CH, .data_dir = {}});
+    ASSERT_TRUE(game.boot());
+    const std::vector<engine::Label*> labels = find_all<engine::Label>(bigmenu_node);
+    EXPECT_THAT(labels, testing::Contains(testing::Property(&engine::Label::text, g_lang_txt[TXT_COMMUNITY_WELCOME])));
 }
 
 }  // namespace
