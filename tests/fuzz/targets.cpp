@@ -109,7 +109,8 @@ void cloud_package(std::string_view input) {
         read_package_snapshot();
         if (uncombine_file_package() != UNPACK_DONE) continue;
 
-        // As the next start would.
+        // As the next start would, but in one write.
+        const StoreTransaction defaults;
         load_stored_values();
         get_all_daily_info();
         get_act_star_info();

@@ -23,6 +23,9 @@ struct FieldRange {
     int max;
 };
 
+// For the fields that a unit keeps as floats: far beyond any that play gives, and sure to convert back.
+constexpr int FLOAT_LIMIT = 1 << 24;
+
 constexpr FieldRange UNIT_RANGES[] = {
     {"type", &_save_rock::type, 1, R_TYPE_MAX},
     {"owner", &_save_rock::owner, OWNER_PLAYER, OWNER_COMPUTER},
@@ -43,6 +46,10 @@ constexpr FieldRange UNIT_RANGES[] = {
     {"card_stat", &_save_rock::card_stat, CARD_STAT_SLOT, CARD_STAT_WOUD},
     {"eq_type", &_save_rock::eq_type, EQ_NO, EQ_COUNT - 1},
     {"eq_lv", &_save_rock::eq_lv, 0, EQ_MAX_LEVEL},
+    {"blkx", &_save_rock::blkx, -FLOAT_LIMIT, FLOAT_LIMIT},
+    {"blky", &_save_rock::blky, -FLOAT_LIMIT, FLOAT_LIMIT},
+    {"size", &_save_rock::size, -FLOAT_LIMIT, FLOAT_LIMIT},
+    {"exp", &_save_rock::exp, -FLOAT_LIMIT, FLOAT_LIMIT},
 };
 
 bool in_range(const char* name, int value, int min, int max) {

@@ -99,10 +99,11 @@ TEST_F(SaveFiles, AFileOutOfRangeIsRefusedBeforeTheGameChanges) {
         EXPECT_EQ(g_cur_act, 5);
     };
     const std::pair<std::int32_t _save_rock::*, int> faults[] = {
-        {&_save_rock::type, 0},       {&_save_rock::type, 71},     {&_save_rock::owner, 2},
-        {&_save_rock::sub_type, 114}, {&_save_rock::eq_type, 29},  {&_save_rock::eq_lv, -1},
-        {&_save_rock::sp_type, 14},   {&_save_rock::card_stat, 3}, {&_save_rock::level, 0},
-        {&_save_rock::type_ev, 6},    {&_save_rock::army_type, 4}, {&_save_rock::extra_attribute_id, 9},
+        {&_save_rock::type, 0},        {&_save_rock::type, 71},     {&_save_rock::owner, 2},
+        {&_save_rock::sub_type, 114},  {&_save_rock::eq_type, 29},  {&_save_rock::eq_lv, -1},
+        {&_save_rock::sp_type, 14},    {&_save_rock::card_stat, 3}, {&_save_rock::level, 0},
+        {&_save_rock::type_ev, 6},     {&_save_rock::army_type, 4}, {&_save_rock::extra_attribute_id, 9},
+        {&_save_rock::exp, INT32_MAX},
     };
     for (const auto& fault : faults) {
         edit_save<_save_rock>([&](_save_rock& unit) { unit.*fault.first = fault.second; });
