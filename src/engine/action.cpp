@@ -23,7 +23,6 @@ Vec2 start_of(Kind kind, const Node& node) {
         case Kind::MoveTo:
         case Kind::MoveBy: return node.position();
         case Kind::ScaleTo: return {node.scale_x(), node.scale_y()};
-        case Kind::RotateTo: return {node.rotation(), 0};
         // Wrapped, or a node that spins for ever would lose precision.
         case Kind::RotateBy: return {std::fmod(node.rotation(), 360.0f), 0};
         case Kind::FadeTo: return {node.opacity(), 0};
@@ -40,7 +39,6 @@ void apply(const Action::Step& step, Node& node, Vec2 from, float share) {
         case Kind::MoveTo:
         case Kind::MoveBy: node.set_position(now); break;
         case Kind::ScaleTo: node.set_scale(now.x, now.y); break;
-        case Kind::RotateTo:
         case Kind::RotateBy: node.set_rotation(now.x); break;
         case Kind::FadeIn:
         case Kind::FadeTo: node.set_opacity(static_cast<int>(now.x)); break;
@@ -61,7 +59,6 @@ Action scale_to(float seconds, float scale) { return scale_to(seconds, scale, sc
 Action scale_to(float seconds, float scale_x, float scale_y) {
     return single(Kind::ScaleTo, seconds, {scale_x, scale_y});
 }
-Action rotate_to(float seconds, float degrees) { return single(Kind::RotateTo, seconds, {degrees, 0}); }
 Action rotate_by(float seconds, float degrees) { return single(Kind::RotateBy, seconds, {degrees, 0}); }
 Action fade_in(float seconds) { return single(Kind::FadeIn, seconds, {255, 0}); }
 Action fade_out(float seconds) { return fade_to(seconds, 0); }

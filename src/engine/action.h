@@ -18,7 +18,7 @@ namespace engine {
 class Node;
 
 struct Action {
-    enum class Kind { Wait, MoveTo, MoveBy, ScaleTo, RotateTo, RotateBy, FadeIn, FadeTo, Call };
+    enum class Kind { Wait, MoveTo, MoveBy, ScaleTo, RotateBy, FadeIn, FadeTo, Call };
     struct Step {
         Kind kind = Kind::Wait;
         float seconds = 0;
@@ -39,7 +39,6 @@ Action move_by(float seconds, Vec2 distance);
 Action place(Vec2 position);
 Action scale_to(float seconds, float scale);
 Action scale_to(float seconds, float scale_x, float scale_y);
-Action rotate_to(float seconds, float degrees);
 Action rotate_by(float seconds, float degrees);
 // Always from opacity 0; the other two fades start from the node's opacity.
 Action fade_in(float seconds);

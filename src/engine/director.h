@@ -44,7 +44,6 @@ public:
     float frame_interval() const { return frame_interval_; }
     void set_frame_interval(float seconds) { frame_interval_ = seconds; }
     // While it is not animating, frames do nothing.
-    bool is_animating() const { return animating_; }
     void set_animating(bool animating) { animating_ = animating; }
 
     // Shows the scene at once.

@@ -44,9 +44,6 @@ struct Rect {
     constexpr Vec2 centre() const { return {origin.x + size.width / 2, origin.y + size.height / 2}; }
     // Edges count as inside.
     constexpr bool contains(Vec2 p) const { return p.x >= left() && p.x <= right() && p.y >= bottom() && p.y <= top(); }
-    constexpr bool intersects(const Rect& other) const {
-        return left() <= other.right() && other.left() <= right() && bottom() <= other.top() && other.bottom() <= top();
-    }
 };
 
 struct Color {

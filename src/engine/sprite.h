@@ -25,7 +25,6 @@ public:
     // A flip mirrors the picture only, not the children.
     void set_flip_x(bool flip) { flip_x_ = flip; }
     void set_flip_y(bool flip) { flip_y_ = flip; }
-    bool is_flipped_x() const { return flip_x_; }
     void set_additive(bool additive) { additive_ = additive; }
 
     void draw(Canvas& canvas) override;

@@ -20,7 +20,6 @@ constexpr const char* MANIFEST = R"(<assets>
     <font to="font.fnt" texts="words.txt" line="30" base="24" outline="1">
       <face pattern="Noto Sans CJK SC:bold" size="20"/>
     </font>
-    <random-pool to="pool"/>
   </assets>)";
 
 // Runs the real baker on a small source tree.
@@ -108,9 +107,6 @@ TEST_F(Baker, BakesEveryKindToTheSameBytesEachTime) {
     EXPECT_NE(get("out/font.fnt").find("chars count=96\n"), std::string::npos);
     EXPECT_TRUE(get("out/call.ogg").starts_with("OggS"));
     EXPECT_EQ(get("out/call.ogg"), get("out/echo.ogg"));
-    const std::string pool = get("out/pool");
-    ASSERT_EQ(pool.size(), 22536U);
-    for (char value = 0; value <= 10; ++value) EXPECT_EQ(std::count(pool.begin() + 4, pool.end() - 4, value), 2048);
 
     const auto first = tree("out");
     fs::remove_all(root_ / "cache");

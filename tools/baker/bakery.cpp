@@ -10,7 +10,6 @@
 #include "error.h"
 #include "font.h"
 #include "jobs.h"
-#include "random_pool.h"
 #include "render.h"
 #include "sheet.h"
 #include "sound.h"
@@ -58,10 +57,11 @@ public:
         : sources_(sources), output_(output), cache_(cache), kits_(sources) {}
 
     void plan(xml_node entry) {
-        static const std::map<std::string, void (Bakery::*)(xml_node)> PLANNERS{
-            {"sheet", &Bakery::plan_sheet},   {"pictures", &Bakery::plan_pictures},
-            {"font", &Bakery::plan_font},     {"sounds", &Bakery::plan_sounds},
-            {"copies", &Bakery::plan_copies}, {"random-pool", &Bakery::plan_random_pool}};
+        static const std::map<std::string, void (Bakery::*)(xml_node)> PLANNERS{{"sheet", &Bakery::plan_sheet},
+                                                                                {"pictures", &Bakery::plan_pictures},
+                                                                                {"font", &Bakery::plan_font},
+                                                                                {"sounds", &Bakery::plan_sounds},
+                                                                                {"copies", &Bakery::plan_copies}};
         const auto planner = PLANNERS.find(entry.name());
         if (planner == PLANNERS.end()) throw Error(std::string("bake.xml: unknown entry <") + entry.name() + ">");
         (this->*planner->second)(entry);
@@ -160,11 +160,6 @@ private:
         for (const fs::path& source : files_under(from, required_attribute(entry, "type"))) {
             jobs_.push_back({source, [=, this] { deliver(folder / source.filename(), read_file(source)); }});
         }
-    }
-
-    void plan_random_pool(xml_node entry) {
-        const fs::path name = required_attribute(entry, "to");
-        jobs_.push_back({name, [=, this] { deliver(name, write_rnd_pool_datafile()); }});
     }
 
     // Delivers `index` and, beside it, the PNG of the same name.

@@ -114,7 +114,7 @@ std::string victory_title() {
                        tower_difficulty_name(hard_level), done);
 }
 
-void play_closing_music(SoundType music) {
+void play_closing_music(sound_type music) {
     stop_music();
     play_music_noloop(music);
 }

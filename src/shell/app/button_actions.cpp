@@ -35,32 +35,34 @@
 
 namespace {
 
-template <SceneId FROM, SceneId TO>
-void go() {
-    goto_sc(FROM, TO);
-}
-
-template <SceneId FROM>
-void go_back() {
-    goto_sc(FROM, sc_manager.pre_sc);
-}
-
-// Calls a handler on the layer that a global points at.
-template <auto& LAYER, auto HANDLER>
-void on() {
-    (LAYER->*HANDLER)();
-}
-
+void button_scmap_next_func() { goto_sc(SC_ACT_SHOW, SC_ACTSELECT); }
+void button_scmap_hero_func() { goto_sc(SC_ACT_SHOW, SC_THECARDSLOT); }
+void button_scmap_map_func() { engine::log("button_scmap_map_func, do nothing\n"); }
+void button_scmap_shop_func() { goto_sc(SC_ACT_SHOW, SC_PURCHASE); }
+void button_scmap_back_func() { goto_sc(SC_ACT_SHOW, SC_CHOOSEHERO); }
 void button_scmap_task_func() {
     g_player_has_checked_task = 1;
     goto_sc(SC_ACT_SHOW, SC_TASK);
 }
 
+void button_schero_hero_func() { engine::log("button_schero_hero_func, do nothing\n"); }
+void button_schero_map_func() { goto_sc(SC_THECARDSLOT, SC_ACT_SHOW); }
+void button_schero_shop_func() { goto_sc(SC_THECARDSLOT, SC_PURCHASE); }
+void button_schero_cureall_func() { g_sc_cardslot->button_cureall_clicked(); }
 void button_schero_back_func() {
     g_sc_cardslot->back_style = false;
     goto_sc(SC_THECARDSLOT, SC_BATTLE);
 }
 
+void button_scshop_hero_func() { goto_sc(SC_PURCHASE, SC_THECARDSLOT); }
+void button_scshop_map_func() { goto_sc(SC_PURCHASE, SC_ACT_SHOW); }
+void button_scshop_shop_func() { engine::log("button_scshop_shop_func,do nothing\n"); }
+void button_scshop_back_func() { goto_sc(SC_PURCHASE, sc_manager.pre_sc); }
+
+void button_sctask_back_func() { goto_sc(SC_TASK, sc_manager.pre_sc); }
+void button_sctask_get_pass_all_acts_rewards_func() { g_sc_task->task_get_pass_all_acts_rewards_clicked(); }
+
+void button_scany_mf_func() { g_mf_ico_clicked = 1; }
 void button_scany_addgem_func() {
     if (sc_manager.cur_sc == SC_PURCHASE) {
         shoptab_gem_click();
@@ -70,7 +72,12 @@ void button_scany_addgem_func() {
     goto_sc(sc_manager.cur_sc, SC_PURCHASE);
 }
 
-void button_scany_mf_func() { g_mf_ico_clicked = 1; }
+void button_scactselect_back_func() { g_sc_actselect->button_back_clicked(); }
+void button_scactselect_actinfobox_yes_func() { g_sc_actselect->actinfo_box_button_yes_clicked(); }
+void button_scactselect_actinfobox_exit_func() { g_sc_actselect->actinfo_box_button_exit_clicked(); }
+void button_scactselect_actinfobox_tab_normal_func() { g_sc_actselect->actinfo_box_button_tab_normal_clicked(); }
+void button_scactselect_actinfobox_tab_hard_func() { g_sc_actselect->actinfo_box_button_tab_hard_clicked(); }
+void button_scactselect_actinfobox_tab_hell_func() { g_sc_actselect->actinfo_box_button_tab_hell_clicked(); }
 
 void button_slot_func() {
     reset_idle();
@@ -87,6 +94,19 @@ void button_callmenu_func() {
     open_bigmenu();
 }
 
+void button_scbattle_actinfobox_gameover_yes_func() { g_sc_battle->actgameover_box_button_yes_clicked(); }
+void button_scbattle_actinfobox_gameover_extra_func() { g_sc_battle->actgameover_box_button_extra_clicked(); }
+void button_scbattle_actinfobox_passresult_yes_func() { g_sc_battle->actresult_box_button_yes_clicked(); }
+void button_scbattle_msgbox_yes_func() { g_sc_battle->msgbox_yes_func_clicked(); }
+void button_scbattle_msgbox_no_func() { g_sc_battle->msgbox_no_func_clicked(); }
+void button_scbattle_msgbox_hide_exit_func() { g_sc_battle->msgbox_hiden_exit_clicked(); }
+void button_scbattle_tobuygem_yes_func() { g_sc_battle->tobuygem_yes_clicked(); }
+void button_scbattle_tobuygem_no_func() { g_sc_battle->tobuygem_no_clicked(); }
+void button_scbattle_strategy_tips() { g_sc_battle->strategy_tips_clicked(); }
+void button_scbattle_goto_taptap_BBS() { g_sc_battle->goto_taptap_BBS(); }
+
+void button_check_policy() { g_sc_first->check_policy_clicked(); }
+
 void open_page(WebPage page) {
     engine::log("android open the web\n");
     open_web_page(page);
@@ -99,71 +119,70 @@ void button_goto_icpweb() {
 
 struct ButtonAction {
     ButtonType type;
-    void (*run)();  // Null for the tab of the scene that is already shown.
+    void (*run)();
     const char* log_line = nullptr;
 };
 
+// Where a button only calls a free function of the module that owns it, its row names that function.
 constexpr ButtonAction BUTTON_ACTIONS[]{
-    {BUTTON_SCMAP_NEXT, go<SC_ACT_SHOW, SC_ACTSELECT>},
-    {BUTTON_SCMAP_HERO, go<SC_ACT_SHOW, SC_THECARDSLOT>},
-    {BUTTON_SCMAP_MAP, nullptr, "button_scmap_map_func, do nothing\n"},
-    {BUTTON_SCMAP_SHOP, go<SC_ACT_SHOW, SC_PURCHASE>},
+    {BUTTON_SCMAP_NEXT, button_scmap_next_func},
+    {BUTTON_SCMAP_HERO, button_scmap_hero_func},
+    {BUTTON_SCMAP_MAP, button_scmap_map_func},
+    {BUTTON_SCMAP_SHOP, button_scmap_shop_func},
     {BUTTON_SCMAP_TASK, button_scmap_task_func},
-    {BUTTON_SCMAP_BACK, go<SC_ACT_SHOW, SC_CHOOSEHERO>},
+    {BUTTON_SCMAP_BACK, button_scmap_back_func},
 
-    {BUTTON_SCHERO_HERO, nullptr, "button_schero_hero_func, do nothing\n"},
-    {BUTTON_SCHERO_MAP, go<SC_THECARDSLOT, SC_ACT_SHOW>},
-    {BUTTON_SCHERO_SHOP, go<SC_THECARDSLOT, SC_PURCHASE>},
+    {BUTTON_SCHERO_HERO, button_schero_hero_func},
+    {BUTTON_SCHERO_MAP, button_schero_map_func},
+    {BUTTON_SCHERO_SHOP, button_schero_shop_func},
     {BUTTON_SCHERO_BACK, button_schero_back_func},
-    {BUTTON_SCHERO_CUREALL, on<g_sc_cardslot, &SC_CARDSLOT::button_cureall_clicked>},
+    {BUTTON_SCHERO_CUREALL, button_schero_cureall_func},
 
-    {BUTTON_SCSHOP_HERO, go<SC_PURCHASE, SC_THECARDSLOT>},
-    {BUTTON_SCSHOP_MAP, go<SC_PURCHASE, SC_ACT_SHOW>},
-    {BUTTON_SCSHOP_SHOP, nullptr, "button_scshop_shop_func,do nothing\n"},
-    {BUTTON_SCSHOP_BACK, go_back<SC_PURCHASE>},
+    {BUTTON_SCSHOP_HERO, button_scshop_hero_func},
+    {BUTTON_SCSHOP_MAP, button_scshop_map_func},
+    {BUTTON_SCSHOP_SHOP, button_scshop_shop_func},
+    {BUTTON_SCSHOP_BACK, button_scshop_back_func},
     {BUTTON_SCSHOP_TAB_ITEM, shoptab_item_click},
     {BUTTON_SCSHOP_TAB_EQ, shoptab_eq_click},
     {BUTTON_SCSHOP_TAB_GEM, shoptab_gem_click},
 
-    {BUTTON_SCTASK_BACK, go_back<SC_TASK>},
+    {BUTTON_SCTASK_BACK, button_sctask_back_func},
     {BUTTON_SCTASK_SHARE, call_we_chat_or_tap_share},
-    {BUTTON_SCTASK_PASS_ALL_ACTS_REWARD, on<g_sc_task, &TaskLayer::task_get_pass_all_acts_rewards_clicked>},
+    {BUTTON_SCTASK_PASS_ALL_ACTS_REWARD, button_sctask_get_pass_all_acts_rewards_func},
 
     {BUTTON_ADDGEM, button_scany_addgem_func},
     {BUTTON_MAGIC_FIND, button_scany_mf_func},
 
-    {BUTTON_SCACTSELECT_BACK, on<g_sc_actselect, &ActSelectLayer::button_back_clicked>},
-    {BUTTON_ACTINFOBOX_YES, on<g_sc_actselect, &ActSelectLayer::actinfo_box_button_yes_clicked>,
-     "actinfobox_yes_func\n"},
-    {BUTTON_ACTINFOBOX_EXIT, on<g_sc_actselect, &ActSelectLayer::actinfo_box_button_exit_clicked>,
-     "actinfobox_exit_func\n"},
-    {BUTTON_ACTINFOBOX_TAB_NORMAL, on<g_sc_actselect, &ActSelectLayer::actinfo_box_button_tab_normal_clicked>},
-    {BUTTON_ACTINFOBOX_TAB_HARD, on<g_sc_actselect, &ActSelectLayer::actinfo_box_button_tab_hard_clicked>},
-    {BUTTON_ACTINFOBOX_TAB_HELL, on<g_sc_actselect, &ActSelectLayer::actinfo_box_button_tab_hell_clicked>},
+    {BUTTON_SCACTSELECT_BACK, button_scactselect_back_func},
+    {BUTTON_ACTINFOBOX_YES, button_scactselect_actinfobox_yes_func, "actinfobox_yes_func\n"},
+    {BUTTON_ACTINFOBOX_EXIT, button_scactselect_actinfobox_exit_func, "actinfobox_exit_func\n"},
+    {BUTTON_ACTINFOBOX_TAB_NORMAL, button_scactselect_actinfobox_tab_normal_func},
+    {BUTTON_ACTINFOBOX_TAB_HARD, button_scactselect_actinfobox_tab_hard_func},
+    {BUTTON_ACTINFOBOX_TAB_HELL, button_scactselect_actinfobox_tab_hell_func},
 
     {BUTTON_GO, button_go_func},
     {BUTTON_STAY, button_stay_func},
     {BUTTON_SLOT, button_slot_func, "img_button_slot pressed\n"},
     {BUTTON_GOLDBOX, button_goldbox_func, "img_button_goldbox_callback is called\n"},
     {BUTTON_CALLMENU, button_callmenu_func, "img_button_callmenu_callback is called\n"},
-    {BUTTON_GAMEOVER_YES, on<g_sc_battle, &Gravelor::actgameover_box_button_yes_clicked>,
+    {BUTTON_GAMEOVER_YES, button_scbattle_actinfobox_gameover_yes_func,
      "button_scbattle_actinfobox_gameover_yes_func\n"},
-    {BUTTON_GAMEOVER_EXTRA, on<g_sc_battle, &Gravelor::actgameover_box_button_extra_clicked>,
+    {BUTTON_GAMEOVER_EXTRA, button_scbattle_actinfobox_gameover_extra_func,
      "button_scbattle_actinfobox_gameover_extra_func\n"},
-    {BUTTON_PASSRESULT_YES, on<g_sc_battle, &Gravelor::actresult_box_button_yes_clicked>,
+    {BUTTON_PASSRESULT_YES, button_scbattle_actinfobox_passresult_yes_func,
      "button_scbattle_actinfobox_passresult_yes_func\n"},
-    {BUTTON_MSGBOX_YES, on<g_sc_battle, &Gravelor::msgbox_yes_func_clicked>},
-    {BUTTON_MSGBOX_NO, on<g_sc_battle, &Gravelor::msgbox_no_func_clicked>},
-    {BUTTON_MSGBOX_HIDE_EXIT, on<g_sc_battle, &Gravelor::msgbox_hiden_exit_clicked>},
-    {BUTTON_TOBUYGEM_YES, on<g_sc_battle, &Gravelor::tobuygem_yes_clicked>},
-    {BUTTON_TOBUYGEM_NO, on<g_sc_battle, &Gravelor::tobuygem_no_clicked>},
-    {BUTTON_STRATEGY_TIPS, on<g_sc_battle, &Gravelor::strategy_tips_clicked>},
-    {BUTTON_GOTO_BBS, on<g_sc_battle, &Gravelor::goto_taptap_BBS>},
+    {BUTTON_MSGBOX_YES, button_scbattle_msgbox_yes_func},
+    {BUTTON_MSGBOX_NO, button_scbattle_msgbox_no_func},
+    {BUTTON_MSGBOX_HIDE_EXIT, button_scbattle_msgbox_hide_exit_func},
+    {BUTTON_TOBUYGEM_YES, button_scbattle_tobuygem_yes_func},
+    {BUTTON_TOBUYGEM_NO, button_scbattle_tobuygem_no_func},
+    {BUTTON_STRATEGY_TIPS, button_scbattle_strategy_tips},
+    {BUTTON_GOTO_BBS, button_scbattle_goto_taptap_BBS},
 
     {BUTTON_NEW_GAME_TIPS, FirstLayer::new_game_tips_clicked},
     {BUTTON_GOTO_POLICY, button_goto_policy},
     {BUTTON_GOTO_AGREEMENT, button_goto_agreement},
-    {BUTTON_CHECK_POLICY, on<g_sc_first, &FirstLayer::check_policy_clicked>},
+    {BUTTON_CHECK_POLICY, button_check_policy},
     {BUTTON_GOTO_ICPWEB, button_goto_icpweb},
 
     {BUTTON_INFOPAD_EXIT, r_infopad_hide},
@@ -242,7 +261,7 @@ void run_button_action(int type) {
         return;
     }
     if (action->log_line) engine::log("%s", action->log_line);
-    if (action->run) action->run();
+    action->run();
 }
 
 void button_go_func() {

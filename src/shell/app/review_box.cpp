@@ -47,9 +47,9 @@ void create_sc_first_msgbox_node(FirstLayer* layer) {
     add_sprite(box, "ingame_menu.png", {.at = screen_centre()});
     sc_first_ask_txt = add_label(box, get_longest_font(), {.at = {screen_centre().x, 190}});
     sc_first_ask_txt2 = add_label(box, g_lang_txt[TXT_REVIEW_REQUEST_2], {.at = {screen_centre().x, 170}});
-    box->add_child(
-        engine::Menu::create({create_answer("yes_normal.png", -77, [layer] { layer->sc_first_yes_callback(); }),
-                              create_answer("no_normal.png", 77, [layer] { layer->sc_first_no_callback(); })}));
+    engine::MenuItem* sc_first_yes = create_answer("yes_normal.png", -77, [layer] { layer->sc_first_yes_callback(); });
+    engine::MenuItem* sc_first_no = create_answer("no_normal.png", 77, [layer] { layer->sc_first_no_callback(); });
+    box->add_child(engine::Menu::create({sc_first_yes, sc_first_no}));
 }
 
 void set_sc_first_box(int type) {

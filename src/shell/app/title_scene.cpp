@@ -29,6 +29,19 @@ constexpr float IDLE_SECONDS = 1.5f;
 constexpr float PROGRESS_AFTER_GATES = 0.05f;
 constexpr std::size_t MAX_STATUS_BYTES = 254;
 
+bool g_has_not_set_android_screen_orient = false;  // true once it has been set
+bool g_first_policy_box_has_shown = false;
+bool g_has_logout_box_has_shown = false;
+bool g_boot_times_reach_limit_box_has_shown = false;
+bool g_game_frequently_start_msgbox_has_shown = false;
+bool g_check_android_id_fail_msgbox_has_shown = false;
+
+// Holds the loader at a dialog, which it shows the first time.
+bool stop_at(InfoBoxType kind, TextId reason, bool& has_shown) {
+    if (!std::exchange(has_shown, true)) infobox_show_message(kind, g_sc_title, g_lang_txt[reason]);
+    return false;
+}
+
 engine::Vec2 above_bottom(float height) { return {screen_centre().x, g_origin.y + height}; }
 
 }  // namespace
@@ -131,7 +144,7 @@ void TitleLayer::button_goto_agreement_callback() {
 void TitleLayer::update_scene(float dt) {
     elapsed_ += dt;
     if (elapsed_ <= IDLE_SECONDS) return;
-    if (!std::exchange(orientation_set_, true)) C_J_func(JFUNC_SET_SCREEN_ORIENT, 0, nullptr);
+    if (!std::exchange(g_has_not_set_android_screen_orient, true)) C_J_func(JFUNC_SET_SCREEN_ORIENT, 0, nullptr);
 
     if (!gates_passed_) {
         gates_passed_ = pass_start_gates();
@@ -143,25 +156,23 @@ void TitleLayer::update_scene(float dt) {
     }
 }
 
-// Asked in every frame until it holds. Each dialog is shown once.
+// Asked in every frame until it holds. A refusal is a dead end: its box's only button quits.
 bool TitleLayer::pass_start_gates() {
-    if (start_refused_ || !pass_policy_gate()) return false;
-    if (g_check_has_logout_before) return refuse_start(TXT_GAME_TERMINATED);
-    if (check_boot_times_reach_limit_this_hour()) return refuse_start(TXT_STARTED_TOO_OFTEN);
-
+    if (!pass_policy_gate()) return false;
+    if (g_check_has_logout_before)
+        return stop_at(INFOBOX_START_REFUSED, TXT_GAME_TERMINATED, g_has_logout_box_has_shown);
+    if (g_boot_times_reach_limit_box_has_shown || check_boot_times_reach_limit_this_hour()) {
+        return stop_at(INFOBOX_START_REFUSED, TXT_STARTED_TOO_OFTEN, g_boot_times_reach_limit_box_has_shown);
+    }
     if (!g_game_frequently_start_msgbox_confirm_clicked && check_if_game_start_frequently()) {
-        if (!std::exchange(restart_warning_shown_, true)) {
-            infobox_show_message(INFOBOX_FREQUENTLY_START, this, g_lang_txt[TXT_RESTART_LOOP_WARNING]);
-        }
-        return false;
+        return stop_at(INFOBOX_FREQUENTLY_START, TXT_RESTART_LOOP_WARNING, g_game_frequently_start_msgbox_has_shown);
     }
 
     // The platform may read the device id only once the policy is agreed.
-    if (C_J_func(JFUNC_CHECK_ANDROID_ID_AFTER_POLICY, 0, nullptr) == 0) {
-        engine::log("## JFUNC_CHECK_ANDROID_ID_AFTER_POLICY fail.\n");
-        return refuse_start(TXT_NO_DEVICE_ID);
-    }
-    return true;
+    if (g_check_android_id_fail_msgbox_has_shown) return false;
+    if (C_J_func(JFUNC_CHECK_ANDROID_ID_AFTER_POLICY, 0, nullptr) != 0) return true;
+    engine::log("## JFUNC_CHECK_ANDROID_ID_AFTER_POLICY fail.\n");
+    return stop_at(INFOBOX_START_REFUSED, TXT_NO_DEVICE_ID, g_check_android_id_fail_msgbox_has_shown);
 }
 
 bool TitleLayer::pass_policy_gate() {
@@ -170,19 +181,12 @@ bool TitleLayer::pass_policy_gate() {
         del_infobox_by_kind(INFOBOX_FIRST_POLICY);
         return true;
     }
-    if (!std::exchange(policy_box_shown_, true)) {
+    if (!std::exchange(g_first_policy_box_has_shown, true)) {
         // Ranked behind the menus, or its background would keep every touch from the tick box.
         infobox_show(INFOBOX_FIRST_POLICY, this, g_lang_txt[TXT_USER_AGREEMENT], nullptr,
                      engine::Menu::TOUCH_PRIORITY + 1);
         policy_block_->set_visible(true);
     }
-    return false;
-}
-
-// A dead end: the box's only button quits.
-bool TitleLayer::refuse_start(TextId reason) {
-    start_refused_ = true;
-    infobox_show_message(INFOBOX_START_REFUSED, this, g_lang_txt[reason]);
     return false;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "data/text_ids.h"
 #include "engine/label.h"
 #include "shell/app/scene_layer.h"
 
@@ -31,15 +30,10 @@ private:
 
     bool pass_start_gates();
     bool pass_policy_gate();
-    bool refuse_start(TextId reason);
     void run_loader_step();
     void finish_loading();
 
     float elapsed_ = 0;
-    bool orientation_set_ = false;
-    bool policy_box_shown_ = false;
-    bool restart_warning_shown_ = false;
-    bool start_refused_ = false;
     bool gates_passed_ = false;
     std::size_t step_ = 0;
     engine::Label* status_ = nullptr;

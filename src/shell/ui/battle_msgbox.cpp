@@ -33,21 +33,17 @@ struct HideExit {
 };
 constexpr std::array<HideExit, 4> HIDE_EXITS{{{{-435, 0}, 10}, {{435, 0}, 10}, {{0, -276}, 8}, {{0, 276}, 8}}};
 
-struct MessageBox {
-    engine::Sprite* panel = nullptr;
-    engine::Label* title = nullptr;
-    engine::Label* question = nullptr;
-    std::array<IMGButton*, HIDE_EXITS.size()> hide_exits{};
-    IMGButton* yes = nullptr;
-    IMGButton* no = nullptr;
-};
-
 struct RefillBox {
     engine::Ref<engine::Node> node;
     int type;
 };
 
-MessageBox box;
+engine::Sprite* sc_battle_msgbox_menu = nullptr;  // The panel.
+engine::Label* sc_battle_ask_title_txt = nullptr;
+engine::Label* sc_battle_ask_txt = nullptr;
+std::array<IMGButton*, HIDE_EXITS.size()> imgbutton_sc_battle_hide_exit{};
+IMGButton* imgbutton_sc_battle_yes = nullptr;
+IMGButton* imgbutton_sc_battle_no = nullptr;
 int cur_msgbox_type = 0;
 std::vector<RefillBox> msgbox_d_root;  // The newest is last.
 
@@ -75,7 +71,7 @@ float draw_between(float lowest, float highest, float fallback) {
 Vec2 draw_panel_centre() {
     constexpr float LEAST_ROOM = 10;
     const engine::Rect screen = visible_rect();
-    const engine::Size panel = box.panel->content_size();
+    const engine::Size panel = sc_battle_msgbox_menu->content_size();
 
     Vec2 centre = screen.centre();
     if (screen.size.height > panel.height + LEAST_ROOM) {
@@ -91,33 +87,33 @@ Vec2 draw_panel_centre() {
 }
 
 void place_box(Vec2 centre, float answer_offset) {
-    box.panel->set_position(centre);
-    box.question->set_position(question_position(box.panel));
-    box.title->set_position(box.question->position() + Vec2{0, 36});
-    box.yes->set_position(answer_position(box.panel, -answer_offset));
-    box.no->set_position(answer_position(box.panel, answer_offset));
+    sc_battle_msgbox_menu->set_position(centre);
+    sc_battle_ask_txt->set_position(question_position(sc_battle_msgbox_menu));
+    sc_battle_ask_title_txt->set_position(sc_battle_ask_txt->position() + Vec2{0, 36});
+    imgbutton_sc_battle_yes->set_position(answer_position(sc_battle_msgbox_menu, -answer_offset));
+    imgbutton_sc_battle_no->set_position(answer_position(sc_battle_msgbox_menu, answer_offset));
     for (std::size_t side = 0; side < HIDE_EXITS.size(); ++side) {
-        box.hide_exits[side]->set_position(centre + HIDE_EXITS[side].offset);
+        imgbutton_sc_battle_hide_exit[side]->set_position(centre + HIDE_EXITS[side].offset);
     }
 }
 
 void dress_box(int opacity, float scale, float tilt) {
-    box.panel->set_opacity(opacity);
-    box.panel->set_scale(scale);
-    box.question->set_opacity(opacity);
-    box.question->set_scale(scale * question_scale());
-    for (IMGButton* answer : {box.yes, box.no}) {
+    sc_battle_msgbox_menu->set_opacity(opacity);
+    sc_battle_msgbox_menu->set_scale(scale);
+    sc_battle_ask_txt->set_opacity(opacity);
+    sc_battle_ask_txt->set_scale(scale * question_scale());
+    for (IMGButton* answer : {imgbutton_sc_battle_yes, imgbutton_sc_battle_no}) {
         answer->set_opacity(opacity);
         answer->set_scale_value(scale);
     }
-    box.yes->set_rotation(tilt);
+    imgbutton_sc_battle_yes->set_rotation(tilt);
 }
 
 void set_revive_box() {
     place_box(screen_centre(), ANSWER_OFFSET);
     dress_box(255, 1, 0);
-    box.question->set_text(format_text("%sx%d", g_lang_txt[TXT_ASK_REVIVE], get_revive_price()));
-    for (engine::Label* label : {box.title, box.question}) {
+    sc_battle_ask_txt->set_text(format_text("%sx%d", g_lang_txt[TXT_ASK_REVIVE], get_revive_price()));
+    for (engine::Label* label : {sc_battle_ask_title_txt, sc_battle_ask_txt}) {
         reset_label_scale_with_lang(label, LANG_JP, 1.3f);
         reset_label_scale_with_lang(label, LANG_KO, 1.2f);
     }
@@ -126,7 +122,7 @@ void set_revive_box() {
 // Placed and dressed at random, so that its buttons never sit at fixed points of the screen.
 void set_exit_box() {
     place_box(draw_panel_centre(), g_sys_type == SYS_TYPE_4_3 ? 88 : ANSWER_OFFSET);
-    box.question->set_text(g_lang_txt[TXT_ASK_EXIT_GAME]);
+    sc_battle_ask_txt->set_text(g_lang_txt[TXT_ASK_EXIT_GAME]);
 
     GuardScriptData::Look& look = g_guard_script_data.look;
     const int opacity = first_drawn(look.opacity, RANDOMX(220, 255));
@@ -157,21 +153,21 @@ void create_black_block_node() {
 void create_sc_battle_msgbox_node() {
     engine::Node* node = sc_battle_msgbox_node = engine::Node::create();
     node->add_child(create_dimming_button(BLACKBLOCK, screen_centre(), PRIORITY_MSGBOX));
-    box.panel = add_sprite(node, "ingame_menu.png");
-    box.title = add_label(node, g_lang_txt[TXT_MISSION_FAILED], {.scale = question_scale()});
-    box.question = add_label(node, get_longest_font());
+    sc_battle_msgbox_menu = add_sprite(node, "ingame_menu.png");
+    sc_battle_ask_title_txt = add_label(node, g_lang_txt[TXT_MISSION_FAILED], {.scale = question_scale()});
+    sc_battle_ask_txt = add_label(node, get_longest_font());
 
     for (std::size_t side = 0; side < HIDE_EXITS.size(); ++side) {
         IMGButton* button = add_imgbutton(node, BUTTON_MSGBOX_HIDE_EXIT, "rangebg.png", {}, PRIORITY_MSGBOX);
         button->set_play_effect_sound(false);
         button->set_opacity(0);
         button->set_scale_value(HIDE_EXITS[side].scale);
-        box.hide_exits[side] = button;
+        imgbutton_sc_battle_hide_exit[side] = button;
     }
-    box.yes = add_imgbutton(node, BUTTON_MSGBOX_YES, "yes_normal.png", {}, PRIORITY_MSGBOX);
-    box.no = add_imgbutton(node, BUTTON_MSGBOX_NO, "no_normal.png", {}, PRIORITY_MSGBOX);
-    box.yes->set_delay_effect(false);
-    box.no->set_delay_effect(false);
+    imgbutton_sc_battle_yes = add_imgbutton(node, BUTTON_MSGBOX_YES, "yes_normal.png", {}, PRIORITY_MSGBOX);
+    imgbutton_sc_battle_no = add_imgbutton(node, BUTTON_MSGBOX_NO, "no_normal.png", {}, PRIORITY_MSGBOX);
+    imgbutton_sc_battle_yes->set_delay_effect(false);
+    imgbutton_sc_battle_no->set_delay_effect(false);
 }
 
 void set_cur_msgbox(int type) {
@@ -182,8 +178,8 @@ void set_cur_msgbox(int type) {
     cur_msgbox_type = type;
 
     const bool revive = type == MSGBOX_REVIVE;
-    box.title->set_visible(revive);
-    for (IMGButton* button : box.hide_exits) button->set_visible(!revive);
+    sc_battle_ask_title_txt->set_visible(revive);
+    for (IMGButton* button : imgbutton_sc_battle_hide_exit) button->set_visible(!revive);
     if (revive) {
         set_revive_box();
     } else {

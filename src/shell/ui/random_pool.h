@@ -11,6 +11,7 @@ struct RNDPOOL {
     static constexpr int VALUE_COUNT = 11;
     static constexpr int COPIES_OF_EACH_VALUE = 2048;
     static constexpr int SIZE = VALUE_COUNT * COPIES_OF_EACH_VALUE;
+    static constexpr int SHUFFLE_PASSES = 20000;
     static constexpr std::int32_t HEAD = 320;
     static constexpr std::int32_t TAIL = 789;
 
@@ -27,7 +28,7 @@ extern bool g_rnd_pool_has_read_finish;
 int read_rnd_pool_datafile();
 void dump_rnd_pool();
 // Shuffles a new pool into "qzrrddata" in the writable directory. A failed write ends the process.
-void write_rnd_pool_datafile(int passes = 20000);
+void write_rnd_pool_datafile(int passes);
 
 // Both advance the unit's own draw counter, and return -1 for a null unit.
 int RANDOM_SP_0_10_FROM_POOL(Rock* rock);

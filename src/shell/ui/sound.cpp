@@ -19,7 +19,7 @@ namespace {
 
 constexpr float SPEECH_GAP_SECONDS = 4.2f;
 
-// By SoundType.
+// By sound_type.
 constexpr std::array<const char*, SOUND_TYPE_COUNT> g_sound_files{
     nullptr,
     "sound/android/gravelor_bg11_26.ogg",

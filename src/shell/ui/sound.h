@@ -1,6 +1,6 @@
 #pragma once
 
-enum SoundType : int {
+enum sound_type : int {
     SOUND_NONE = 0,
 
     // Music, played by the platform side.
