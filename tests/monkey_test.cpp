@@ -21,7 +21,10 @@ void play_once(const harness::GameOptions& options, unsigned seed, int moves) {
     harness::Game game(options);
     harness::Monkey monkey(game, seed);
     monkey.play(moves);
-    EXPECT_TRUE(monkey.find_way_out()) << "stuck in " << sc_name(sc_manager.cur_sc);
+    if (!monkey.find_way_out()) {
+        harness::screenshot("dead_end");
+        ADD_FAILURE() << "stuck in " << sc_name(sc_manager.cur_sc) << ", see screenshots/dead_end.png";
+    }
     EXPECT_GE(g_gem_num, 0);
     EXPECT_GE(g_gold_num, 0);
 }
@@ -43,6 +46,8 @@ void run_monkey(unsigned seed, int starts, int moves_per_start) {
                                        .screen = SCREENS[seed % std::size(SCREENS)],
                                        .data_dir = harness::temp_dir() + std::to_string(seed) + "/"};
     g_settings.archive_folder = options.data_dir + "archive";
+    std::filesystem::create_directories(options.data_dir);
+    harness::write_file(options.data_dir + "device_id", std::to_string(seed));  // rerolls depend on it
     const std::time_t first_start = engine::wall_clock();
     for (int start = 0; start < starts && !testing::Test::HasFailure(); ++start) {
         engine::set_wall_clock(first_start + start * SECONDS_BETWEEN_STARTS);

@@ -16,6 +16,7 @@ namespace {
 constexpr float PIXELS_PER_POINT = 3;
 constexpr Color PLACEHOLDER_COLOR{150, 150, 150};
 constexpr float CARET_WIDTH = 1;
+constexpr float LIFT = 0.1f;  // of the font size: the font's line leaves more room above the letters than below
 constexpr float EDIT_BOX_PADDING = 5;
 constexpr float EDIT_BOX_TEXT_SHARE = 0.55f;  // of the box's height
 
@@ -100,7 +101,7 @@ void TextField::onExit() {
 
 void TextField::draw(Canvas& canvas) {
     if (picture_) {
-        canvas.draw_frame(Frame::whole(*picture_, PIXELS_PER_POINT), {{}, content_size()},
+        canvas.draw_frame(Frame::whole(*picture_, PIXELS_PER_POINT), {{0, LIFT * font_size_}, content_size()},
                           Paint::of(text_.empty() ? PLACEHOLDER_COLOR : color(), opacity()));
     }
     // No keyboard slides in on a desktop, so only the caret shows where typing goes.

@@ -161,6 +161,9 @@ void Gravelor::onEnter() {
 void Gravelor::keyBackClicked() {
     engine::log("Gravelor,keyBackClicked\n");
     if (bigmenu_node->parent()) return;
+    // The menu would hide a box of the unit pad, which would still take every touch. A pending click may open one.
+    const InfoBox* box = get_top_infobox();
+    if ((box && box->is_running()) || !g_all_imgbutton_enabled) return;
     play_button_effect();
     reset_idle();
     open_bigmenu();

@@ -169,6 +169,11 @@ void correct_rocks_drag_stat() {
 
 void correct_touch_stat() {
     if (!focus_rock || !focus_rock->is_player() || !g_focus_on_touch_down) return;
-    focus_rock->touch_end();
+    if (get_stat() == G_STAT_DRAGGING) {
+        focus_rock->touch_end();
+    } else {
+        // A touch made while the units acted has nothing to drop.
+        g_touch_while_inbattle_stat = g_focus_on_touch_down = false;
+    }
     engine::log("######Warning,correct a wrong focus_rock touch_down stat\n");
 }

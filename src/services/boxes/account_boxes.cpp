@@ -14,6 +14,7 @@
 #include "shell/ui/lang.h"
 #include "shell/ui/screen.h"
 #include "shell/ui/text_format.h"
+#include "shell/ui/warning_text.h"
 
 namespace {
 
@@ -24,6 +25,14 @@ engine::Label* add_about_line(InfoBox& box, const std::string& text, float at_y,
 // A contact that the installation does not set is left out, caption and all.
 void add_contact_line(InfoBox& box, const std::string& caption, const std::string& contact, float at_y) {
     if (!contact.empty()) add_about_line(box, caption + ":" + contact, at_y);
+}
+
+// Keeps the lines apart from the game's name behind them. The topmost two are there only when their contacts are set.
+void add_about_panel(InfoBox& box) {
+    const bool tall =
+        !g_settings.service_mail.empty() || (g_cur_lang == LANG_CH && !g_settings.community_groups.empty());
+    box.kind_bg =
+        add_sprite(&box, tall ? "aboutbox_tall.png" : "aboutbox.png", {.at = {0, -138}, .anchor = ANCHOR_BOTTOM});
 }
 
 void add_producer_line(InfoBox& box, float at_y) {
@@ -41,7 +50,7 @@ void add_termination_entry(InfoBox& box) {
     engine::Label* entry =
         add_about_line(box, format_text("%s(%s)", g_lang_txt[TXT_TERMINATE], g_lang_txt[TXT_IRREVERSIBLE]), -115, -110);
     entry->set_scale(0.75f);
-    set_label_part_color(entry, 0, 1, COLOR_WARNING);
+    mark_as_warning(entry, 0, 1);
     add_sprite(&box, "gotopolicy.png", {.at = {-110, -121}, .anchor = ANCHOR_LEFT, .color = COLOR_WARNING})
         ->set_scale(0.3f, 0.03f);
 
@@ -53,10 +62,8 @@ void add_termination_entry(InfoBox& box) {
 
 void build_termination_question(InfoBox& box, const char* text, ButtonType confirm, TextId confirm_label) {
     box.add_text_strip(text);
-    add_label(box.box_bg, g_lang_txt[TXT_IRREVERSIBLE],
-              {.at = {box.box_bg->width() / 2, 20},
-               .scale = 0.36f * static_cast<float>(txt_scale_value),
-               .color = COLOR_WARNING});
+    mark_as_warning(add_label(box.box_bg, g_lang_txt[TXT_IRREVERSIBLE],
+                              {.at = {box.box_bg->width() / 2, 20}, .scale = text_scale(0.36f)}));
     box.add_exit_button();
     box.add_main_button(confirm, g_lang_txt[confirm_label]);
 }
@@ -71,6 +78,7 @@ void add_ban_detail(InfoBox& box, TextId name, const std::string& value, float a
 
 void InfoBox::infobox_init_email_show() {
     add_fullscreen_button(BUTTON_BOX_EXIT);
+    add_about_panel(*this);
     init_email_info();
 }
 
@@ -122,7 +130,7 @@ void InfoBox::infobox_init_logout_step3(const char* text) { infobox_init_show_an
 
 void InfoBox::infobox_init_ban_cloud_account(const char* text) {
     add_text_strip(text, {6, 76});
-    add_ban_detail(*this, TXT_APPEAL_EMAIL, g_settings.service_mail, 2);
+    if (!g_settings.service_mail.empty()) add_ban_detail(*this, TXT_APPEAL_EMAIL, g_settings.service_mail, 2);
     add_main_button(BUTTON_BOX_QUIT_GAME, g_lang_txt[TXT_EXIT]);
 }
 

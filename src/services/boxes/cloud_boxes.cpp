@@ -16,12 +16,26 @@
 
 namespace {
 
+constexpr float PAD_LINE_WIDTH = 360;
+constexpr float STRIP_LINE_WIDTH = 260;
+
+// The English texts of these boxes need one line more than they have room for when their words are kept whole, so they
+// are set a little smaller on lines of the same length.
+void tighten_english(engine::Label* label, float line_width) {
+    constexpr float SHRINK = 0.9f;
+    if (!label || g_cur_lang != LANG_EN) return;
+    label->set_text(std::string(label->text()));
+    label->set_scale(label->scale_x() * SHRINK);
+    reset_label_style2(label, line_width / SHRINK, 0.68f * g_lang_num[1], LANG_EN, 0);
+}
+
 engine::Label* add_pad_line(engine::Node* pad, int number, const std::string& text, const LangChoice<float>& at_y) {
     const float at_x = by_lang<float>({.en = 20, .ch = 25, .jp = 30, .ko = 20});
     engine::Label* line =
         add_label(pad, format_text("(%d)%s", number, text.c_str()),
                   {.at = {at_x, by_lang(at_y)}, .anchor = ANCHOR_TOP_LEFT, .scale = 0.78f * g_lang_num[1]});
     reset_label_style_long_for_cloudsave_pad(line, 0.68f * g_lang_num[1]);
+    tighten_english(line, PAD_LINE_WIDTH);
     return line;
 }
 
@@ -65,6 +79,7 @@ void InfoBox::infobox_init_cloud_mainpad() {
 
 void InfoBox::infobox_init_cloud_confirm_pad(const char* text) {
     add_text_strip(text, g_cur_lang == LANG_JP ? engine::Vec2{6, 73.5f} : STRIP_TEXT_AT);
+    tighten_english(index_txt, STRIP_LINE_WIDTH);
     add_exit_button();
     add_main_button(BUTTON_BOX_CLOUDSAVE_CONFIRM_CONTINUE, g_lang_txt[TXT_CONTINUE]);
 }
@@ -76,7 +91,7 @@ void InfoBox::infobox_init_cloud_bind_pad(const char* text) {
 }
 
 void InfoBox::infobox_init_wechat_auth_login_android(const char* text) {
-    add_text_strip(text, {6, 32});
+    tighten_english(add_text_strip(text, {6, 32}), STRIP_LINE_WIDTH);
     if (index_txt && lang_is_chinese() && g_wechat_auth_stat == WECHAT_AUTH_STAT_START_GAME) {
         set_label_part_color(index_txt, 36, 59, COLOR_HIGHLIGHT);
     }

@@ -200,7 +200,7 @@ void load_title_resource() {
 void load_first_policy_resource() {
     load_pictures(PixelFormat::RGBA4444,
                   {"policy/actinfobox2.png", "policy/bigmenu_bg2.png", "policy/gotopolicy2.png",
-                   "policy/checkpolicy2.png", "policy/yes_normal2.png", "policy/no_normal2.png"});
+                   "policy/checkpolicy2.png", "policy/yes_normal2.png", "policy/no_normal2.png", "policy/plate.png"});
     load_pictures(PixelFormat::RGBA8888, {"policy/actinfobutton2.png"});
 }
 

@@ -12,6 +12,7 @@
 #include "shell/ui/menu_button.h"
 #include "shell/ui/screen.h"
 #include "shell/ui/text_format.h"
+#include "shell/ui/warning_text.h"
 
 using engine::MenuItem;
 using engine::Vec2;
@@ -82,7 +83,7 @@ void FirstLayer::create_legal_lines() {
             {.at = from_bottom_right(margin, at_y), .anchor = ANCHOR_BOTTOM_RIGHT, .scale = narrow ? 0.335f : 0.43f});
     };
     add_line(TXT_LEGAL_LINE_1, narrow ? 7.2f : 8);
-    set_label_part_color(add_line(TXT_LEGAL_LINE_2, 0.65f), 27, 52, COLOR_WARNING);
+    mark_as_warning(add_line(TXT_LEGAL_LINE_2, 0.65f), 27, 52);
     add_filing_link(this, margin);
 }
 

@@ -5,6 +5,7 @@
 #include "shell/ui/labels.h"
 #include "shell/ui/lang.h"
 #include "shell/ui/screen.h"
+#include "shell/ui/warning_text.h"
 
 namespace {
 
@@ -31,16 +32,16 @@ PolicyLine add_policy_line(engine::Node* layer) {
     engine::Node* line = layer->add_child(engine::Node::create());
     line->set_position(screen_centre().x - 20, g_origin.y + 14.5f);
 
-    const auto add_words = [&](TextId text, float at_x, engine::Vec2 anchor, engine::Color color) {
-        return add_label(line, g_lang_txt[text],
-                         {.at = {at_x, 0}, .anchor = anchor, .scale = layout.scale, .color = color});
+    const auto add_words = [&](TextId text, float at_x, engine::Vec2 anchor) {
+        return add_label(line, g_lang_txt[text], {.at = {at_x, 0}, .anchor = anchor, .scale = layout.scale});
     };
     const float policy_x = layout.policy_x - (g_cur_lang == LANG_KO ? 7.3f : 0);
-    engine::Label* lead_in = add_words(TXT_READ_AND_AGREE, layout.policy_x, ANCHOR_BOTTOM_RIGHT, engine::WHITE);
-    engine::Label* policy = add_words(TXT_PRIVACY_POLICY, policy_x, ANCHOR_BOTTOM_LEFT, COLOR_WARNING);
-    add_words(TXT_AND, layout.and_x, ANCHOR_BOTTOM_LEFT, engine::WHITE);
-    engine::Label* agreement = add_words(TXT_USER_AGREEMENT, layout.agreement_x, ANCHOR_BOTTOM_LEFT, COLOR_WARNING);
+    engine::Label* lead_in = add_words(TXT_READ_AND_AGREE, layout.policy_x, ANCHOR_BOTTOM_RIGHT);
+    engine::Label* policy = add_words(TXT_PRIVACY_POLICY, policy_x, ANCHOR_BOTTOM_LEFT);
+    add_words(TXT_AND, layout.and_x, ANCHOR_BOTTOM_LEFT);
+    engine::Label* agreement = add_words(TXT_USER_AGREEMENT, layout.agreement_x, ANCHOR_BOTTOM_LEFT);
     for (engine::Label* label : {lead_in, policy, agreement}) reset_label_style_one_line_KO(label, layout.scale);
+    for (engine::Label* link : {policy, agreement}) mark_as_warning(link);
 
     return {.node = line,
             .tick_box = {layout.policy_x - lead_in->width() * layout.scale - 7.5f, 5.8f},

@@ -4,10 +4,12 @@
 #include "battle/rules/focus.h"
 #include "battle/rules/grid.h"
 #include "battle/rules/rock.h"
+#include "battle/view/battle_menu.h"
 #include "battle/view/stage.h"
 #include "battle/view/unit_look.h"
 #include "campaign/regions.h"
 #include "menus/info_pad.h"
+#include "shell/ui/img_button.h"
 #include "support/expect.h"
 #include "support/road.h"
 #include "units/unit_types.h"
@@ -35,6 +37,31 @@ struct UnitTouch : testing::Test {
     Game game;
     Rock* hero = nullptr;  // at row 2, column 5
 };
+
+TEST_F(UnitTouch, TheBackKeyDoesNotHideABoxOfThePadUnderTheMenu) {
+    tap(block_on_screen(2, 5));
+    run_for(0.5f);
+    tap(find_button(BUTTON_INFOPAD_BUYLEVEL));
+    press_back();
+    settle();
+    press_back();
+    EXPECT_EQ(bigmenu_node->parent(), nullptr);
+
+    press(BUTTON_BOX_EXIT);
+    press_back();
+    EXPECT_NE(bigmenu_node->parent(), nullptr);
+}
+
+TEST_F(UnitTouch, ATouchMadeWhileUnitsActIsForgottenInTheBackground) {
+    add_enemy(2, 7);
+    press(BUTTON_GO);
+    ASSERT_TRUE(run_until(in_battle_stat));
+    engine::director().touch_began(block_on_screen(rock_blk_y(hero), rock_blk_x(hero)));
+    ASSERT_TRUE(g_touch_while_inbattle_stat);
+    game.app.on_enter_background();
+    game.app.on_enter_foreground();
+    EXPECT_FALSE(g_touch_while_inbattle_stat);
+}
 
 TEST_F(UnitTouch, ADragMovesSwapsOrGoesBack) {
     drag(block_on_screen(2, 5), block_on_screen(0, 11));
