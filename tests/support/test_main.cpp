@@ -82,6 +82,10 @@ bool finish_one(std::map<pid_t, Run>& running) {
 
 }  // namespace
 
+// The graphics driver keeps some memory for good.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the leak checker asks for it by this name.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libGLdispatch\nleak:_dri.so\n"; }
+
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new SandboxListener);
