@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr engine::Size SCREENS[]{{1386, 640}, {1024, 768}, {1280, 720}};
+constexpr engine::Size SCREENS[]{{1386, 640}, {1024, 768}, {1280, 720}, {960, 800}};
 constexpr std::time_t SECONDS_BETWEEN_STARTS = 7 * 60 * 60;
 
 void play_once(const harness::GameOptions& options, unsigned seed, int moves) {
@@ -39,12 +39,13 @@ void check_saves(const harness::GameOptions& options) {
     }
 }
 
-// The seed also chooses the language and the screen.
+// The seed also chooses the language, the screen and whether the servers answer.
 void run_monkey(unsigned seed, int starts, int moves_per_start) {
     SCOPED_TRACE(testing::Message() << "seed " << seed);
     const harness::GameOptions options{.lang = static_cast<int>(seed % LANG_COUNT),
                                        .screen = SCREENS[seed % std::size(SCREENS)],
-                                       .data_dir = harness::temp_dir() + std::to_string(seed) + "/"};
+                                       .data_dir = harness::temp_dir() + std::to_string(seed) + "/",
+                                       .local_services = seed % 7 != 3};
     g_settings.archive_folder = options.data_dir + "archive";
     std::filesystem::create_directories(options.data_dir);
     harness::write_file(options.data_dir + "device_id", std::to_string(seed));  // rerolls depend on it
