@@ -52,6 +52,8 @@ bool concerns_the_player(std::string_view line) {
         "Warning.createAnimations, animation_file missing, type=0",
         "Warning, server update_web is NULL or blank",
         "Warning, server update_apk is NULL or blank",
+        "Warning, pop_infobox",
+        "Warning, pop_msgbox_d",
     };
     return engine::severity_of(line) != engine::Severity::Note &&
            std::ranges::none_of(ROUTINE, [line](std::string_view routine) { return line.starts_with(routine); });
