@@ -71,7 +71,8 @@ public:
             return 0;
         }
         const jstring string = to_java(env, text);
-        const jint result = env->ExceptionCheck() ? 0 : env->CallStaticIntMethod(activity_, method_, operation, argument, string);
+        const jint result =
+            env->ExceptionCheck() ? 0 : env->CallStaticIntMethod(activity_, method_, operation, argument, string);
         const bool failed = drop_exception(env);
         if (string) env->DeleteLocalRef(string);
         if (failed) engine::log("Error, C_J_func, operation %d threw an exception\n", operation);
@@ -105,8 +106,8 @@ JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
     return JNI_VERSION_1_6;
 }
 
-JNIEXPORT jint JNICALL Java_com_pellucano_kelvarion2_kelvarion_nativeCall(JNIEnv* env, jobject, jint command, jint value,
-                                                                          jstring text) {
+JNIEXPORT jint JNICALL Java_com_pellucano_kelvarion2_kelvarion_nativeCall(JNIEnv* env, jobject, jint command,
+                                                                          jint value, jstring text) {
     return nativeCall(command, value, text ? from_java(env, text).c_str() : nullptr);
 }
 

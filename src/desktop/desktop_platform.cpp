@@ -141,7 +141,8 @@ private:
             }
             case CLOUD_START_DOWNLOAD: {
                 const auto archived = archived_package(storage_folder_, account_);
-                nativeCall(NCALL_CLOUD_DOWNLOAD_RET, archived && copy_package(*archived, directory_ / package_name_), "");
+                nativeCall(NCALL_CLOUD_DOWNLOAD_RET, archived && copy_package(*archived, directory_ / package_name_),
+                           "");
                 break;
             }
             default: break;  // a folder needs no access keys

@@ -68,11 +68,13 @@ public:
 private:
     void listen(httplib::Server& server, int port) {
         server.new_task_queue = [] { return new httplib::ThreadPool(2); };
-        server.Get(".*", [this](const auto& request, auto& response) { serve(request.path, request.target, response); });
+        server.Get(".*",
+                   [this](const auto& request, auto& response) { serve(request.path, request.target, response); });
         server.Post("/", [this](const httplib::Request& request, httplib::Response& response) {
             CipherBuffer plain{};
-            decrypt_data(Bytes(reinterpret_cast<const std::uint8_t*>(request.body.data()), request.body.size()).subspan(4),
-                         plain);
+            decrypt_data(
+                Bytes(reinterpret_cast<const std::uint8_t*>(request.body.data()), request.body.size()).subspan(4),
+                plain);
             const std::string json = reinterpret_cast<const char*>(plain.data());
             serve(json.substr(std::size(R"({"req":)") - 1, 1), json, response, request.body);
         });

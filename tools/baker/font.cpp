@@ -133,8 +133,7 @@ Glyph draw_glyph(FT_Library library, FT_Face face, const Typeface& typeface, con
     const int width =
         static_cast<int>(std::max({std::round(advance * typeface.cell), blank ? 1 : std::ceil(2 * reach)}));
     const int top = static_cast<int>(std::ceil(pixels(box.yMax) + design.outline)) + 1;
-    const int bottom =
-        static_cast<int>(std::floor(pixels(box.yMin) - design.outline - design.shadow)) - 1;
+    const int bottom = static_cast<int>(std::floor(pixels(box.yMin) - design.outline - design.shadow)) - 1;
 
     const Margin margin = design.margins.contains(character) ? design.margins.at(character) : Margin{};
 

@@ -31,7 +31,9 @@ const std::string& maker_web_site(bool chinese) {
 void open_web_page(WebPage page) {
     const bool chinese = lang_is_chinese();
     switch (page) {
-        case WebPage::PrivacyPolicy: open_on_maker_site(chinese ? "privacypolicy_cn.html" : "privacypolicy.html"); break;
+        case WebPage::PrivacyPolicy:
+            open_on_maker_site(chinese ? "privacypolicy_cn.html" : "privacypolicy.html");
+            break;
         case WebPage::UserAgreement: open_on_maker_site(chinese ? "userpolicy_cn.html" : "userpolicy.html"); break;
         case WebPage::AgeRating: open_on_maker_site("slts.html"); break;
         case WebPage::Filing: open_setting("KELVARION_FILING_URL", g_settings.filing_page); break;

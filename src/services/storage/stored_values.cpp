@@ -110,7 +110,8 @@ constexpr StoredInt MUSIC_OFF{"music", "music_disabled", &g_music_disabled};
 constexpr StoredInt EFFECTS_OFF{"effect", "effect_disabled", &g_effect_disabled};
 constexpr StoredInt WOUNDED_HINT{"woundmsg", "has_shown_wounded_msg", &g_has_shown_wounded_msg};
 constexpr StoredInt SKILL_HINT{"skillalert", "has_click_skill_alert_box", &g_has_click_skill_alert_box};
-constexpr StoredInt NO_OLD_SAVE_NOTICE{"dis_o_s_n", "disable_old_version_save_notice_flg", &g_disable_old_version_save_notice_flg};
+constexpr StoredInt NO_OLD_SAVE_NOTICE{"dis_o_s_n", "disable_old_version_save_notice_flg",
+                                       &g_disable_old_version_save_notice_flg};
 constexpr StoredInt REVIEW{"review", "review", &g_review};
 constexpr StoredInt PASSED_ACT{"pass_act", "pass_act_num", &g_pass_act_num};
 constexpr StoredInt SS_TRIES{"trybuyss", "try_buy_ss_time", &g_try_buy_ss_time};
@@ -119,7 +120,8 @@ constexpr StoredInt A_SUMMONS{"summon_a_t", "summon_A_times", &g_summon_A_times}
 constexpr StoredInt S_SUMMONS{"summon_s_t", "summon_S_times", &g_summon_S_times};
 constexpr StoredInt LOGIN_REWARD{"lrewardok", "daily_login_reward_ok", &g_daily_login_reward_ok};
 constexpr StoredInt LOGIN_DAY{"logindate", "lastlogin_day", &g_lastlogin_day};
-constexpr StoredInt INVITER_GEMS{"offeruppercode", "has_got_gem_by_offer_upperusercode", &g_has_got_gem_by_offer_upperusercode};
+constexpr StoredInt INVITER_GEMS{"offeruppercode", "has_got_gem_by_offer_upperusercode",
+                                 &g_has_got_gem_by_offer_upperusercode};
 constexpr StoredInt INVITE_GIFT_1{"gotinvitegift1", "has_got_invite_gift_1", &g_has_got_invite_gift_1};
 constexpr StoredInt INVITE_GIFT_2{"gotinvitegift2", "has_got_invite_gift_2", &g_has_got_invite_gift_2};
 constexpr StoredInt SERVER_GEMS{"share_addgem", "shareserver_addgem", &g_shareserver_addgem};
@@ -129,7 +131,8 @@ constexpr StoredInt GAME_BAN{"bgmflg", "bangameflg", &g_bangameflg};
 constexpr StoredInt DEVICE_BAN{"bdevflg", "bandevflg", &g_bandevflg};
 constexpr StoredInt START_NEEDS_AUTH{"startndauth", "start_need_auth", &g_start_need_auth};
 constexpr StoredInt USER_TYPE{"nativeusrtype", "native_fcm_user_type", &g_native_fcm_user_type};
-constexpr StoredInt AGE_RANGE{"tapfcmusrage", "tap_new_fcm_user_agerange", &g_tap_new_fcm_user_agerange, FCM_AGE_RANGE_UNKNOWN};
+constexpr StoredInt AGE_RANGE{"tapfcmusrage", "tap_new_fcm_user_agerange", &g_tap_new_fcm_user_agerange,
+                              FCM_AGE_RANGE_UNKNOWN};
 constexpr StoredInt CHECK_IN_PROCESS{"tapfcminprc", "tap_new_fcm_is_in_process", &g_tap_new_fcm_is_in_process};
 constexpr StoredInt PAY_TIMES{"tptimes", "total_pay_times", &g_total_pay_times};
 constexpr StoredInt PAY_TOTAL{"tpaynum", "total_pay_num", &g_total_pay_num};
@@ -143,10 +146,14 @@ constexpr StoredText SUMMON_DAY{"l_summon_d", "last_summon_date", &g_last_summon
 constexpr StoredText USER_CODE{"usercode", "usercode_str", &g_usercode_str, 31};
 constexpr StoredText UPDATE_PAGE{"upweb", "update_web", &g_update_web, 511};
 constexpr StoredText UPDATE_PACKAGE{"upapk", "update_apk", &g_update_apk, 511};
-constexpr StoredText CLOUD_ACCOUNT{"lcldat", "local_cloud_account", &g_local_cloud_account, 127, nullptr, Logged::ByLength};
-constexpr StoredText UPLOAD_DAY{"clduptime", "cloud_last_upload_local_time", &g_cloud_last_upload_local_time, 31, NEVER};
-constexpr StoredText DOWNLOAD_DAY{"clddowntime", "cloud_last_download_local_time", &g_cloud_last_download_local_time, 31, NEVER};
-constexpr StoredText FCM_USER_ID{"tapfcmuserid", "tap_new_fcm_user_id", &g_tap_new_fcm_user_id, 63, nullptr, Logged::ByLength};
+constexpr StoredText CLOUD_ACCOUNT{"lcldat", "local_cloud_account", &g_local_cloud_account, 127,
+                                   nullptr,  Logged::ByLength};
+constexpr StoredText UPLOAD_DAY{"clduptime", "cloud_last_upload_local_time", &g_cloud_last_upload_local_time, 31,
+                                NEVER};
+constexpr StoredText DOWNLOAD_DAY{"clddowntime", "cloud_last_download_local_time", &g_cloud_last_download_local_time,
+                                  31, NEVER};
+constexpr StoredText FCM_USER_ID{"tapfcmuserid", "tap_new_fcm_user_id", &g_tap_new_fcm_user_id, 63,
+                                 nullptr,        Logged::ByLength};
 constexpr StoredText LAST_PAY_TIME{"lpaytime", "last_pay_time", &g_last_pay_time, 31, NEVER};
 
 constexpr StoredPerHero NEXT_KEY_BOSS{"next_keyboss_hero", "", &g_next_keyboss_num};

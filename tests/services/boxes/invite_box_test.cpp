@@ -1,5 +1,5 @@
-#include "services/boxes/invite.h"
 #include "engine/text_input.h"
+#include "services/boxes/invite.h"
 #include "services/peers.h"
 #include "shell/app/main_menu_scene.h"
 #include "shell/ui/img_button.h"
@@ -47,8 +47,10 @@ TEST_F(InviteBox, SendsThePastedCodeAsItIsShownAndPaysOnce) {
 }
 
 TEST_F(InviteBox, SaysWhyACodeFailed) {
-    const std::pair<const char*, TextId> codes[] = {
-        {"", TXT_CODE_UNAVAILABLE}, {"lown1", TXT_CODE_IS_OWN}, {"s123", TXT_CODE_OF_OLD_VERSION}, {"L123", TXT_SUBMIT_FAILED}};
+    const std::pair<const char*, TextId> codes[] = {{"", TXT_CODE_UNAVAILABLE},
+                                                    {"lown1", TXT_CODE_IS_OWN},
+                                                    {"s123", TXT_CODE_OF_OLD_VERSION},
+                                                    {"L123", TXT_SUBMIT_FAILED}};
     for (const auto& [code, text] : codes) {
         submit(code);
         EXPECT_TRUE(shows_text(g_lang_txt[text])) << code;

@@ -48,7 +48,8 @@ TEST(IdentityNumber, IsJudgedByItsFormAndItsBirthDate) {
         {born("199a0101"), BadBirthDate},
         {"   ", Blank},
     };
-    for (const auto& [number, verdict] : numbers) EXPECT_EQ(judge_identity_number(number, {2024, 3, 5}), verdict) << number;
+    for (const auto& [number, verdict] : numbers)
+        EXPECT_EQ(judge_identity_number(number, {2024, 3, 5}), verdict) << number;
     EXPECT_EQ(judge_identity_number(born("20030101"), {2019, 6, 1}), Adult);
     EXPECT_EQ(judge_identity_number(born("20030102"), {2019, 6, 1}), Minor);
 }

@@ -73,7 +73,8 @@ TEST(WebPages, OpenOnlyAddressesThatAreSetAndBeginWithAScheme) {
     harness::Game game({.lang = LANG_EN});
     open_web_page(WebPage::PrivacyPolicy);
     EXPECT_TRUE(harness::logged("KELVARION_WEB_URL is not set"));
-    for (const char* address : {"http://", "file:///x?http://a.test", "--flag https://a.test"}) goto_web_all_platform(address);
+    for (const char* address : {"http://", "file:///x?http://a.test", "--flag https://a.test"})
+        goto_web_all_platform(address);
     EXPECT_THAT(opened_pages(game), IsEmpty());
 
     g_settings.web_site = "https://maker.test";
@@ -81,7 +82,8 @@ TEST(WebPages, OpenOnlyAddressesThatAreSetAndBeginWithAScheme) {
     open_web_page(WebPage::PrivacyPolicy);
     g_cur_lang = LANG_CHT;
     open_web_page(WebPage::UserAgreement);
-    EXPECT_THAT(opened_pages(game), ElementsAre("https://maker.test/privacypolicy.html", "https://zh.test/userpolicy_cn.html"));
+    EXPECT_THAT(opened_pages(game),
+                ElementsAre("https://maker.test/privacypolicy.html", "https://zh.test/userpolicy_cn.html"));
 }
 
 TEST(VisitTask, PaysOnceADayOnTheReturnFromThePage) {

@@ -25,7 +25,9 @@ std::string package_of(const Members& members, int version = 2) {
     return bytes + number(bytes.size() + 8) + number(18331);
 }
 
-std::string patched(std::string bytes, std::size_t at, std::string_view patch) { return bytes.replace(at, patch.size(), patch); }
+std::string patched(std::string bytes, std::size_t at, std::string_view patch) {
+    return bytes.replace(at, patch.size(), patch);
+}
 
 int unpack(const std::string& package) {
     harness::write_file(writable_file(CLOUD_PACKAGE_FILE), package);
@@ -53,9 +55,11 @@ TEST_F(CloudPackage, HoldsTheExportTheSideFilesAndEachCurrentSave) {
     g_cur_save_p[0] = 1;
     ASSERT_EQ(combine_file_package(), 1);
     const std::string exported = content_of(STORE_EXPORT_FILE);
-    EXPECT_EQ(content_of(CLOUD_PACKAGE_FILE), package_of({{"qzrdbtof", exported}, {"qzrstar", "qzrstar"}, {"qzrsa61", "qzrsa61"}}));
+    EXPECT_EQ(content_of(CLOUD_PACKAGE_FILE),
+              package_of({{"qzrdbtof", exported}, {"qzrstar", "qzrstar"}, {"qzrsa61", "qzrsa61"}}));
     EXPECT_THAT(exported, testing::HasSubstr("}\n{gem#" + *xdb_get_index_with_key("gem") + "}\n{mf#0|"));
-    EXPECT_THAT(exported, testing::EndsWith("{lrewardok#}\n{logindate#}\n{dis_o_s_n#" + *xdb_get_index_with_key("dis_o_s_n") + "}\n"));
+    EXPECT_THAT(exported, testing::EndsWith("{lrewardok#}\n{logindate#}\n{dis_o_s_n#" +
+                                            *xdb_get_index_with_key("dis_o_s_n") + "}\n"));
     EXPECT_EQ(read_package_snapshot(), "2024-3-5 09:07:00");
 }
 
@@ -80,7 +84,8 @@ TEST_F(CloudPackage, ABadPackageChangesNothing) {
         {"too many nodes", patched(sound, 36, bytes_of(INT32_MAX))},
         {"name without end", patched(sound, first_node, std::string(16, 'x'))},
         {"size beyond the end", patched(sound, first_node + 16, bytes_of(4))},
-        {"negative size", patched(patched(sound, first_node + 16, bytes_of(-1)), first_node + 40, bytes_of(int(EXPORT.size()) + 4))},
+        {"negative size",
+         patched(patched(sound, first_node + 16, bytes_of(-1)), first_node + 40, bytes_of(int(EXPORT.size()) + 4))},
         {"node magic", patched(sound, first_node + 20, "x")},
         {"export by a part of its name", package_of({{"qzr", EXPORT}})},
         {"empty export", package_of({{"qzrsa60", "new"}, {"qzrdbtof", ""}})},

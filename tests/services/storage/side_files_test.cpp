@@ -26,7 +26,8 @@ bool tip_with_rolls(int roll) {
 
 TEST(SideFiles, AShortFileIsMadeAnewButTheStartCounterIsNot) {
     open_store();
-    for (const char* name : {POLICY_FILE, STAR_FILE, WECHAT_SHARE_FILE}) harness::write_file(writable_file(name), "\1\1");
+    for (const char* name : {POLICY_FILE, STAR_FILE, WECHAT_SHARE_FILE})
+        harness::write_file(writable_file(name), "\1\1");
     get_policyinfo();
     get_act_star_info();
     get_wxinfo();
@@ -111,8 +112,8 @@ TEST(ActEntries, TheHoursTotalEarnsATipByStages) {
     const struct {
         int total, different_acts, roll;
         bool tip;
-    } cases[] = {{24, 10, 5, false}, {25, 19, 5, true},  {25, 20, 5, false}, {35, 20, 5, true},
-                 {44, 20, 2, false}, {45, 20, 2, true},  {49, 20, 1, false}, {50, 20, 1, true}};
+    } cases[] = {{24, 10, 5, false}, {25, 19, 5, true}, {25, 20, 5, false}, {35, 20, 5, true},
+                 {44, 20, 2, false}, {45, 20, 2, true}, {49, 20, 1, false}, {50, 20, 1, true}};
     for (const auto& [total, different_acts, roll, tip] : cases) {
         new_user_behavior();
         for (int entry = 0; entry < total; ++entry) enter(entry % different_acts, 1);

@@ -59,7 +59,8 @@ TEST(Store, ATamperedValueFallsBackToItsDefault) {
     update_gem_info(50);
     update_review_info(50);
     const std::string sound = raw("gem");
-    for (const std::string& text : {"9" + sound, sound + "0", raw("review"), std::string("50"), std::string("50|abc")}) {
+    for (const std::string& text :
+         {"9" + sound, sound + "0", raw("review"), std::string("50"), std::string("50|abc")}) {
         xdb_set_index_with_key("gem", text.c_str());
         g_gem_num = 50;
         get_gem_info();
@@ -111,7 +112,8 @@ TEST(Store, RefusesHeroesTasksAndSlotsOutOfRange) {
 TEST(Store, MagicFindGrowsEverMoreSlowly) {
     const std::pair<int, int> rate_by_depth[] = {{0, 0},     {100, 100}, {101, 100},  {200, 150},  {300, 200},
                                                  {400, 225}, {405, 226}, {1274, 399}, {1275, 400}, {9000, 400}};
-    for (const auto& [depth, rate] : rate_by_depth) EXPECT_EQ(count_mf_rate_from_mf_num(6 * depth * depth), rate) << depth;
+    for (const auto& [depth, rate] : rate_by_depth)
+        EXPECT_EQ(count_mf_rate_from_mf_num(6 * depth * depth), rate) << depth;
     EXPECT_EQ(count_mf_rate_from_mf_num(59999), 99);
     EXPECT_EQ(count_mf_rate_from_mf_num(-6), 0);
 }
@@ -137,9 +139,9 @@ TEST(Store, ANewDayClearsSummonCountsAndStarts) {
 
 TEST(Economy, AmountsLieInTheirSlots) {
     init_key_data_protect();
-    const std::pair<int, int> price_by_offset[] = {{48, 1680}, {52, 18000}, {64, 5},    {132, 860}, {140, 30},
-                                                   {172, 1680}, {264, 3},   {280, 9},   {292, 20},  {300, 28},
-                                                   {312, 15},  {324, 50},   {336, 450}, {348, 640}, {360, 60}};
+    const std::pair<int, int> price_by_offset[] = {{48, 1680},  {52, 18000}, {64, 5},    {132, 860}, {140, 30},
+                                                   {172, 1680}, {264, 3},    {280, 9},   {292, 20},  {300, 28},
+                                                   {312, 15},   {324, 50},   {336, 450}, {348, 640}, {360, 60}};
     for (const auto& [offset, price] : price_by_offset) EXPECT_EQ(g_price[offset / 4], price) << offset;
     const std::pair<int, int> reward_by_offset[] = {{4, 23000}, {36, 45}, {44, 70}, {52, 100}, {56, 120}, {108, 15}};
     for (const auto& [offset, reward] : reward_by_offset) EXPECT_EQ(g_reward[offset / 4], reward) << offset;
