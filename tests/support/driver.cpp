@@ -1,5 +1,7 @@
 #include "support/driver.h"
 
+#include <sanitizer/lsan_interface.h>
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -8,6 +10,10 @@
 #include "engine/display.h"
 #include "engine/label.h"
 #include "engine/log.h"
+
+// Null unless the program was built with a leak checker.
+#pragma weak __lsan_disable
+#pragma weak __lsan_enable
 
 namespace harness {
 
@@ -64,7 +70,11 @@ engine::Display* draw_frame() {
     // Never closed: the graphics driver does not survive being shut down among the globals.
     static engine::Display* const display = [] {
         std::string error;
+        // The driver loses track of some of what it allocates here, in libraries that it unloads again, where no
+        // suppression by name can reach.
+        if (__lsan_disable) __lsan_disable();
         auto opened = engine::Display::open("test", director().frame_size(), engine::Display::Mode::Offscreen, error);
+        if (__lsan_enable) __lsan_enable();
         if (!opened) engine::log("Error, no offscreen display: %s", error.c_str());
         return opened.release();
     }();
