@@ -16,7 +16,8 @@ void Scheduler::set_listed(Phase phase, Node& node, int& slot, bool listed) {
 void Scheduler::tick(float dt) {
     for (const Phase phase : {Phase::Actions, Phase::Update, Phase::LateUpdate, Phase::Timers}) {
         std::vector<Entry>& list = lists_.at(static_cast<std::size_t>(phase));
-        for (std::size_t i = 0, count = list.size(); i < count; ++i) {
+        // By index: a callee may schedule more, which grows the list, and those start in the next frame.
+        for (std::size_t i = 0, count = list.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
             if (const Ref<Node> callee = list[i].node) callee->tick(phase, dt);
         }
         if (std::erase_if(list, [](const Entry& entry) { return !entry.node; }) == 0) continue;

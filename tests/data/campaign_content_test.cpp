@@ -112,7 +112,7 @@ TEST_F(CampaignContent, EveryRosterFitsItsRegionAndItsEvents) {
         int keys = 0;
         for (const auto& [slot, unit] : filled) {
             SCOPED_TRACE(slot);
-            const auto is = [type = unit.r_type](std::set<int> types) { return types.contains(type); };
+            const auto is = [type = unit.r_type](const std::set<int>& types) { return types.contains(type); };
             EXPECT_TRUE(offered.contains(slot));
             EXPECT_TRUE(unit.eq_type != EQ_NO || (unit.eq_lv == 0 && !is_key_slot(slot)));
             EXPECT_TRUE(tower || unit.sub_type == SUB_TYPE_NONE || slot == XEV_ROCK_KEY || slot == XEV_ROCK_GOBLIN);

@@ -58,7 +58,7 @@ TEST(LocalServices, StayOffWhenAServerIsNamed) {
 TEST(DesktopPlatform, KeepsItsDeviceIdAndClaimsNoLogin) {
     install_platform(desktop::make_platform());
     EXPECT_EQ(C_J_func(JFUNC_CHECK_ANDROID_ID_AFTER_POLICY, 0, nullptr), 1);
-    const std::string low_id = get_low_id();
+    const std::string& low_id = get_low_id();
     EXPECT_EQ(low_id.size(), 32U);
 
     install_platform(desktop::make_platform());

@@ -27,7 +27,7 @@ public:
         if (answer) return *answer;
         if (operation != JFUNC_GET_LOW_ID) return desktop_->call(operation, argument, text);
         // The device id picks the draws from the random pool, so a random one would make every run different.
-        const std::string folder = engine::files::writable_path();
+        const std::string& folder = engine::files::writable_path();
         const std::string id =
             "test device " + (folder.starts_with(temp_dir()) ? folder.substr(temp_dir().size()) : "");
         nativeCall(NCALL_PUT_LOW_ID, 0, id.c_str());

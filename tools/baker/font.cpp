@@ -184,6 +184,7 @@ void collect_characters(std::string_view text, std::set<char32_t>& characters) {
 IndexedTexture bake_font(const FontDesign& design, const std::set<char32_t>& characters, const std::string& page_name) {
     std::vector<Glyph> glyphs = draw_glyphs(design, characters);
     std::vector<Image> cells;
+    cells.reserve(glyphs.size());
     for (Glyph& glyph : glyphs) cells.push_back(std::move(glyph.cell));
     const Atlas atlas = pack_atlas(cells);
 

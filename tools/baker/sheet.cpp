@@ -5,8 +5,10 @@
 
 namespace baker {
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): taken by value, so that its pictures move into the sheet.
 IndexedTexture bake_sheet(const std::string& texture_name, std::map<std::string, Image> frames) {
     std::vector<Image> images;
+    images.reserve(frames.size());
     for (auto& [name, image] : frames) images.push_back(std::move(image));
     const Atlas atlas = pack_atlas(images);
 

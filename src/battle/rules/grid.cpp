@@ -120,9 +120,12 @@ bool BlkArray::add_rock(int row, int col, Rock* rock) {
     return true;
 }
 
+// Half up by truncation, as ever: a point just left of the first column still lies in it.
+// NOLINTNEXTLINE(bugprone-incorrect-roundings)
 int pos2block_x(float x) { return static_cast<int>((x - g_origin.x - HALF_BLOCK) / BLOCK_SIZE + 0.5f); }
 
 int pos2block_y(float y) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): as in pos2block_x.
     return static_cast<int>((y - (g_origin.y + GRID_BOTTOM_MARGIN) - HALF_BLOCK) / BLOCK_SIZE + 0.5f);
 }
 

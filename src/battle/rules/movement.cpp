@@ -204,11 +204,12 @@ void correct_map_positon() { place_ground(e_a_data.cam_offset); }
 void correct_rocks_position() {
     correct_map_positon();
     // Backwards, so that a boss ends on its root block.
-    for (auto block = screen_block.rbegin(); block != screen_block.rend(); ++block) {
-        if (!block->rock) continue;
-        block->rock->stand_at(block->row, block->col);
-        block->rock->turn_degree = 0;
-        put_unit_at_rest(*block->rock, get_r_order(block->row, block->col));
+    for (std::size_t i = screen_block.size(); i-- > 0;) {
+        const ScreenBlock& block = screen_block[i];
+        if (!block.rock) continue;
+        block.rock->stand_at(block.row, block.col);
+        block.rock->turn_degree = 0;
+        put_unit_at_rest(*block.rock, get_r_order(block.row, block.col));
     }
 }
 

@@ -19,7 +19,7 @@ constexpr std::size_t MAX_LINE_LENGTH = 2046;
 // The format has no escapes. A value that would break it is left out, so that the rest can still be restored.
 std::string export_line(const std::string& key) {
     const std::string raw = xdb_get_index_with_key(key.c_str()).value_or("");
-    const std::string line = '{' + key + '#' + raw + "}\n";
+    std::string line = '{' + key + '#' + raw + "}\n";
     if (raw.find_first_of(DELIMITERS) == std::string::npos && line.size() <= MAX_LINE_LENGTH) return line;
     engine::log("Warning, db_to_file, the value of %s cannot be exported\n", key.c_str());
     return '{' + key + "#}\n";

@@ -22,6 +22,8 @@ namespace {
 Vec2 from_bottom_left(float x, float y) { return g_origin + Vec2{x, y}; }
 Vec2 from_bottom_right(float x, float y) { return {visible_rect().right() - x, g_origin.y + y}; }
 Vec2 from_top_left(float x, float y) { return {g_origin.x + x, visible_rect().top() - y}; }
+// Half of a whole number of points, rounded down, as the corners have always stood.
+// NOLINTNEXTLINE(bugprone-integer-division)
 float half_corner_adjust() { return static_cast<float>(banner_pos_x_adjust() / 2); }
 
 void add_filing_link(engine::Node* layer, float margin) {

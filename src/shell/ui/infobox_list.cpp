@@ -103,7 +103,7 @@ engine::EditBox* get_person_id_edit_box() {
 }
 
 void list_all_infobox() {
-    for (auto box = infobox_root.rbegin(); box != infobox_root.rend(); ++box) {
-        engine::log("list_all_infobox:infobox_type = %d\n", (*box)->infobox_type);
+    for (std::size_t i = infobox_root.size(); i-- > 0;) {
+        engine::log("list_all_infobox:infobox_type = %d\n", infobox_root[i]->infobox_type);
     }
 }

@@ -72,7 +72,7 @@ std::string start() {
 }
 
 std::string state_on_disk() {
-    const std::string state = start();
+    std::string state = start();
     engine::local_storage::close();
     return state;
 }
