@@ -3,6 +3,7 @@
 #include "battle/rules/battle_state.h"
 #include "battle/rules/grid.h"
 #include "battle/rules/rewards.h"
+#include "battle/rules/stats.h"
 #include "battle/view/battle_menu.h"
 #include "battle/view/controls.h"
 #include "battle/view/guide.h"
@@ -12,9 +13,11 @@
 #include "menus/card_actions.h"
 #include "services/storage/side_files.h"
 #include "services/storage/stored_values.h"
+#include "shell/ui/battle_msgbox.h"
 #include "shell/ui/img_button.h"
 #include "shell/ui/pointers.h"
 #include "shell/ui/sound.h"
+#include "support/battle.h"
 #include "support/expect.h"
 #include "support/road.h"
 
@@ -83,6 +86,29 @@ TEST_F(BattleScreen, TheReviveQuestionWaitsWhileThePlayerFetchesGems) {
     EXPECT_EQ(g_gem_num, 1);
     EXPECT_NE(get_hero(), nullptr);
     EXPECT_TRUE(play_round());
+}
+
+TEST_F(BattleScreen, ALeaderStruckDownInBattleIsRevivedAndFightsOn) {
+    ASSERT_TRUE(enter_act(1));
+    Rock* hero = get_hero();
+    const int row = rock_blk_y(hero);
+    const int col = rock_blk_x(hero);
+    for (const auto& [dr, dc] : {std::pair{0, 1}, {1, 0}, {-1, 0}, {1, 1}, {-1, 1}}) {
+        if (check_rock_on_blk(row + dr, col + dc)) place(R_TYPE_DEATH, OWNER_COMPUTER, row + dr, col + dc, 80);
+    }
+    set_gem(get_revive_price() + 3);
+
+    for (int round = 0; round < 5 && get_hero(); ++round) ASSERT_TRUE(play_round(BUTTON_STAY));
+    ASSERT_EQ(get_hero(), nullptr);
+    EXPECT_EQ(hero->card_stat, CARD_STAT_WOUD);
+    ASSERT_TRUE(sc_battle_msgbox_node->parent() && get_cur_msgbox() == MSGBOX_REVIVE);
+
+    press(BUTTON_MSGBOX_YES);
+    EXPECT_EQ(get_hero(), hero);
+    EXPECT_EQ(hero->life, count_str(hero));
+    EXPECT_EQ(g_gem_num, 3);
+    EXPECT_EQ(get_stat(), G_STAT_QUEUEING);
+    EXPECT_TRUE(play_round(BUTTON_STAY));
 }
 
 TEST_F(BattleScreen, ALostFrontierActCanBeBoughtForGems) {
