@@ -185,6 +185,26 @@ TEST_F(Damage, OfTwoEqualFlightsTheLaterLandsFirst) {
     EXPECT_FLOAT_EQ(second->exp, 2);
 }
 
+TEST_F(Damage, ARepeatBeginsToFlyInTheFrameAfterItsLaunch) {
+    const Rock* bear = player(R_TYPE_BEAR, 2, 4);
+    const Rock* target = place_dummy(2, 5);
+    script_random({}, NO_LUCK);
+    harness::set_frame_time(0.04f);
+    shoot(UFO_FAKE_PHY, bear, target, 10)->set_repeat_time(1);
+    const Rock* bystander = place_dummy(3, 5);
+    Ufo::launch(UFO_FAKE_PHY, bear, rock_blk_x(bystander), rock_blk_y(bystander), 10, false, 1);
+
+    // 0.1 s of flight lands in the third frame; the spent shot goes in the fourth and its repeat, 0.23 s long, ages
+    // from the fifth, although the walk of the fourth frame goes on to the later shot.
+    std::vector<int> hit_frames;
+    for (int frame = 1, life = target->life; frame <= 12; ++frame) {
+        harness::step();
+        if (target->life != life) hit_frames.push_back(frame);
+        life = target->life;
+    }
+    EXPECT_EQ(hit_frames, (std::vector{3, 10}));
+}
+
 TEST_F(Damage, StrayProjectilesHitNobodyAndGoAway) {
     Rock* gone = player(R_TYPE_BEAR, 2, 4);
     const Rock* bear = player(R_TYPE_BEAR, 3, 4);
