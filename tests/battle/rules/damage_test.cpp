@@ -205,6 +205,18 @@ TEST_F(Damage, ARepeatBeginsToFlyInTheFrameAfterItsLaunch) {
     EXPECT_EQ(hit_frames, (std::vector{3, 10}));
 }
 
+TEST_F(Damage, AnAttackerShakenByAHitStillEndsItsAttack) {
+    Rock* bear = player(R_TYPE_BEAR, 2, 4);
+    Rock* dummy = place_dummy(2, 5);
+    script_random({}, NO_LUCK);
+    ASSERT_TRUE(bear->rock_stat_go(ROCK_STAT_IDLE, ROCK_STAT_ATTACK, "test", dummy));
+    Ufo::launch(UFO_FAKE_PHY, dummy, rock_blk_x(bear), rock_blk_y(bear), 50, false, 0.05f);
+
+    ASSERT_TRUE(harness::run_until_quiet());
+    EXPECT_LT(bear->life, count_str(bear));
+    EXPECT_EQ(bear->rock_stat, ROCK_STAT_IDLE);
+}
+
 TEST_F(Damage, StrayProjectilesHitNobodyAndGoAway) {
     Rock* gone = player(R_TYPE_BEAR, 2, 4);
     const Rock* bear = player(R_TYPE_BEAR, 3, 4);
