@@ -23,9 +23,7 @@ struct GalleryCase {
     Shape shape;
 };
 
-std::string case_name(const GalleryCase& c) {
-    return std::string(LANG_CODES[c.lang]) + "_" + c.shape.name;
-}
+std::string case_name(const GalleryCase& c) { return std::string(LANG_CODES[c.lang]) + "_" + c.shape.name; }
 
 struct Gallery : testing::TestWithParam<GalleryCase> {};
 
@@ -54,8 +52,9 @@ TEST_P(Gallery, DISABLED_EveryScene) {
     upgrade_pad_show(get_cur_sc());
     run_for(0.3f);
     EXPECT_TRUE(screenshot(prefix + "10_upgrade_pad"));
-    for (const auto& [style, name] : {std::pair{SHOP_STYLE_ITEM, "11_shop_items"}, {SHOP_STYLE_EQ, "12_shop_equipment"},
-                                     {SHOP_STYLE_GEM, "13_shop_gems"}}) {
+    for (const auto& [style, name] : {std::pair{SHOP_STYLE_ITEM, "11_shop_items"},
+                                      {SHOP_STYLE_EQ, "12_shop_equipment"},
+                                      {SHOP_STYLE_GEM, "13_shop_gems"}}) {
         g_shop_style = style;
         go_to(SC_PURCHASE);
         EXPECT_TRUE(screenshot(prefix + name));

@@ -33,14 +33,6 @@ constexpr std::array<Music, 4> MUSIC{{
     {"sound/android/lost11_26.ogg", false},
 }};
 
-void play_music(int number) {
-    if (number < 0 || number >= std::ssize(MUSIC)) {
-        engine::log("Error, there is no music number %d\n", number);
-        return;
-    }
-    engine::audio::play_music(MUSIC[number].file, MUSIC[number].loops);
-}
-
 // Made at the first start and kept. Empty when it cannot be kept.
 std::string device_id() {
     const std::string path = writable_file(DEVICE_ID_FILE);
@@ -72,7 +64,11 @@ bool copy_package(const std::filesystem::path& from, const std::filesystem::path
 
 class DesktopPlatform final : public Platform {
 public:
-    explicit DesktopPlatform(HostHooks hooks) : hooks_(std::move(hooks)) {}
+    explicit DesktopPlatform(HostHooks hooks) : hooks_(std::move(hooks)) {
+        if (!hooks_.play_music) {
+            hooks_.play_music = [](const std::string& file, bool loops) { engine::audio::play_music(file, loops); };
+        }
+    }
 
     int call(int operation, int argument, const char* text_or_null) override {
         const std::string text = text_or_null ? text_or_null : "";
@@ -103,6 +99,14 @@ public:
     }
 
 private:
+    void play_music(int number) const {
+        if (number < 0 || number >= std::ssize(MUSIC)) {
+            engine::log("Error, there is no music number %d\n", number);
+            return;
+        }
+        hooks_.play_music(MUSIC[number].file, MUSIC[number].loops);
+    }
+
     void open_page(const std::string& address) const {
         if (!is_web_address(address)) {
             engine::log("Warning, no page is opened: the address does not begin with http:// or https://\n");

@@ -8,10 +8,12 @@
 
 namespace desktop {
 
-// What only a host with a window can do. A hook left empty does nothing.
+// What only a host with a window can do. A page or notice hook left empty does nothing; music left without a hook
+// goes to the engine's player.
 struct HostHooks {
     std::function<void(const std::string& address)> open_page;
     std::function<void(const std::string& text)> show_notice;
+    std::function<void(const std::string& file, bool loops)> play_music;
 };
 
 // The desktop's answers to the bridge: music, pages, notices, a device id, the account and the archive folder.

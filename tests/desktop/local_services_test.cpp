@@ -7,7 +7,9 @@
 #include "services/online/transport.h"
 #include "services/settings.h"
 #include "services/storage/device_identity.h"
+#include "services/storage/stored_values.h"
 #include "shell/ui/infobox.h"
+#include "shell/ui/sound.h"
 #include "support/game.h"
 
 namespace {
@@ -68,6 +70,32 @@ TEST(DesktopPlatform, KeepsItsDeviceIdAndClaimsNoLogin) {
     C_J_func(JFUNC_OPEN_REAL_NAME, 1, "user");
     EXPECT_EQ(C_get_fcm_login_flag_in_callback(), 0);
     EXPECT_EQ(g_tap_new_fcm_user_agerange, FCM_AGE_RANGE_UNKNOWN);
+}
+
+// The menus and a key unit's coming go on until the music changes; a victory or a loss is told once.
+TEST(DesktopPlatform, LoopsOnlyTheMusicThatGoesOnUntilChanged) {
+    using testing::HasSubstr;
+    using testing::Pair;
+    std::vector<std::pair<std::string, bool>> played;
+    install_platform(desktop::make_platform(
+        {.play_music = [&](const std::string& file, bool loops) { played.emplace_back(file, loops); }}));
+    for (const int type : {SOUND_GRAVELOR_BG, SOUND_KEYCOMING, SOUND_VICTORY, SOUND_LOST}) play_music(type);
+    C_J_func(JFUNC_PLAY_MUSIC, PLATFORM_MUSIC_LOST + 1, "");
+    EXPECT_THAT(played, testing::ElementsAre(Pair(HasSubstr("/gravelor_bg"), true), Pair(HasSubstr("/keycoming"), true),
+                                             Pair(HasSubstr("/victory"), false), Pair(HasSubstr("/lost"), false)));
+    EXPECT_ERROR("no music number 4");
+}
+
+TEST(DesktopPlatform, AnswersWhatTheGameWaitsForAndShowsNotices) {
+    std::vector<std::string> notices;
+    install_platform(
+        desktop::make_platform({.show_notice = [&](const std::string& text) { notices.push_back(text); }}));
+    EXPECT_NE(C_J_func(JFUNC_LOADER_WAIT, 0, ""), 0);
+    const std::string user_id = fcm_create_new_user_id();
+    EXPECT_EQ(user_id.size(), 32U);
+    EXPECT_NE(fcm_create_new_user_id(), user_id) << "each answer is a new user";
+    C_J_func(JFUNC_SHOW_NOTICE, PLATFORM_NOT_CHINESE, "The servers rest tonight");
+    EXPECT_THAT(notices, testing::ElementsAre("The servers rest tonight"));
 }
 
 TEST(DesktopPlatform, HandsOnlyWebAddressesToTheBrowser) {

@@ -2,6 +2,7 @@
 
 #include "engine/clock.h"
 #include "engine/files.h"
+#include "engine/log.h"
 #include "services/bridge/bridge.h"
 #include "services/storage/side_files.h"
 #include "services/storage/start_limits.h"
@@ -109,7 +110,9 @@ TEST(Loader, AnUnusableRandomPoolEndsTheProgramAsAFailure) {
     update_policyinfo(1);
     const harness::Game game({.local_services = false});
     engine::files::set_asset_root(harness::temp_dir());
-    EXPECT_EXIT(harness::run_for(PAST_THE_IDLE), testing::ExitedWithCode(EXIT_FAILURE), "");
+    engine::set_log_sink([](std::string_view line) { std::cerr << line << std::endl; });
+    EXPECT_EXIT(harness::run_for(PAST_THE_IDLE), testing::ExitedWithCode(EXIT_FAILURE),
+                "read_rnd_pool_datafile fail, just exit");
 }
 
 TEST(Loader, WaitsForThePlatformAndThenOpensTheMainMenuWithMusic) {

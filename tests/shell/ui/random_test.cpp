@@ -7,6 +7,7 @@
 #include "battle/rules/rock.h"
 #include "battle/rules/unit_kinds.h"
 #include "engine/files.h"
+#include "engine/log.h"
 #include "services/storage/device_identity.h"
 #include "shell/ui/random_pool.h"
 #include "support/expect.h"
@@ -53,7 +54,8 @@ TEST(RandomPool, AWrittenFilePassesAndADamagedOneDoesNot) {
 TEST(RandomPool, AFailedWriteEndsTheProgramAsAFailure) {
     engine::files::set_writable_path(harness::temp_dir() + "gone/");
     std::filesystem::remove_all(harness::temp_dir() + "gone");
-    EXPECT_EXIT(write_rnd_pool_datafile(0), testing::ExitedWithCode(EXIT_FAILURE), "");
+    engine::set_log_sink([](std::string_view line) { std::cerr << line << std::endl; });
+    EXPECT_EXIT(write_rnd_pool_datafile(0), testing::ExitedWithCode(EXIT_FAILURE), "fail to open\\(create\\) file");
 }
 
 TEST(RandomPool, ADrawFollowsFromTheUnitAndItsCounter) {
