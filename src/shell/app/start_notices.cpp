@@ -70,6 +70,8 @@ void try_to_show_old_version_savefile_notice() {
         return;
     }
     engine::log("old save file exist\n");
+    if (g_settings.service_mail.empty())
+        engine::log("Warning, the notice names no mail address: KELVARION_MAIL is not set\n");
     const std::string text = g_lang_txt[TXT_OLD_SAVE_FOUND] + g_settings.service_mail;
     infobox_show_message(INFOBOX_OLD_VERSION_SAVEFILE, g_sc_first, text.c_str());
 }

@@ -102,6 +102,7 @@ TEST_F(MainMenu, TheOldSaveNoticeReturnsUntilItIsSwitchedOff) {
         EXPECT_EQ(get_top_infobox_type(), INFOBOX_OLD_VERSION_SAVEFILE);
         harness::press(answer);
     }
+    EXPECT_TRUE(harness::logged("KELVARION_MAIL is not set")) << "the text ends where the address would stand";
     show_start_notices();
     EXPECT_EQ(get_top_infobox(), nullptr);
 }
