@@ -5,8 +5,10 @@
 #include "battle/rules/grid.h"
 #include "battle/rules/rock.h"
 #include "battle/rules/unit_kinds.h"
+#include "engine/menu.h"
 #include "menus/card_slot_scene.h"
 #include "menus/info_pad.h"
+#include "menus/shop_scene.h"
 #include "services/storage/save_files.h"
 #include "services/storage/stored_values.h"
 #include "shell/ui/img_button.h"
@@ -87,6 +89,24 @@ inline testing::AssertionResult dismiss_message(TextId text) {
     harness::press(BUTTON_BOX_EXIT);
     if (shown.find(g_lang_txt[text]) != std::string::npos) return testing::AssertionSuccess();
     return testing::AssertionFailure() << "the box says: " << shown;
+}
+
+inline void enter_shop(ShopStyle style) {
+    g_shop_style = style;
+    go_to(SC_PURCHASE);
+}
+
+// Scrolls the row's buy button into the middle of the list, and taps it.
+inline void buy(engine::TableView* list, int row) {
+    float below = 0;
+    for (int i = row; i < g_sc_purchase->numberOfCellsInTableView(list); ++i) {
+        below += g_sc_purchase->tableCellSizeForIndex(list, i).height;
+    }
+    list->set_content_offset({0, list->height() / 2 + 25 - below});
+    const engine::Vec2 at = harness::centre_of(harness::find_all<engine::MenuItem>(list->cell_at(row)).at(0));
+    engine::director().touch_began(at);
+    engine::director().touch_ended(at);
+    harness::run_for(0.1f);
 }
 
 }  // namespace camp

@@ -288,7 +288,10 @@ TEST(CardActions, CureAllIsAllOrNothing) {
     for (const Rock* unit : wounded) EXPECT_EQ(unit->card_stat, CARD_STAT_INBATTLE);
 }
 
-TEST(Recruit, AnEnemyJoinsForGoldOrGemsAndIsSavedOnItsNewBlock) {
+namespace {
+
+// Each for the price of its grade, and checked on the disk at once.
+void recruit_a_slime_and_a_knight() {
     Battle battle;
     place(R_TYPE_HERO1, OWNER_PLAYER, 2, 4);
     for (const int type : {R_TYPE_SLIME, R_TYPE_KNIGHT}) {
@@ -321,6 +324,20 @@ TEST(Recruit, AnEnemyJoinsForGoldOrGemsAndIsSavedOnItsNewBlock) {
         EXPECT_TRUE(block->rock->is_player());
         EXPECT_EQ(block->rock->eq_type, EQ_NO);
     }
+}
+
+}  // namespace
+
+TEST(Recruit, AnEnemyJoinsForGoldOrGemsAndIsSavedOnItsNewBlock) {
+    run_in_own_process(recruit_a_slime_and_a_knight);
+
+    Restarted later;
+    const Rock* knight = get_rock_by_type_from_slot(R_TYPE_KNIGHT);
+    ASSERT_NE(knight, nullptr);
+    ASSERT_NE(get_rock_by_type_from_slot(R_TYPE_SLIME), nullptr);
+    EXPECT_EQ(knight->card_stat, CARD_STAT_INBATTLE);
+    EXPECT_EQ(g_gold_num, count_price_gem_A_or_S(knight));
+    EXPECT_EQ(g_gem_num, 0);
 }
 
 TEST(Recruit, AnEnemyAboveTheTopLevelNeverJoins) {

@@ -1,5 +1,4 @@
 #include "battle/rules/stats.h"
-#include "engine/menu.h"
 #include "menus/camp.h"
 #include "menus/item_list.h"
 #include "menus/shop_scene.h"
@@ -16,24 +15,6 @@ constexpr int GENIE_ROW = 1;
 constexpr int SUMMON_A_ROW = 5;
 constexpr int SUMMON_S_ROW = 12;
 constexpr int ACHILLES_ROW = 13;
-
-void enter_shop(ShopStyle style) {
-    g_shop_style = style;
-    go_to(SC_PURCHASE);
-}
-
-// Scrolls the row's buy button into the middle of the list, and taps it.
-void buy(engine::TableView* list, int row) {
-    float below = 0;
-    for (int i = row; i < g_sc_purchase->numberOfCellsInTableView(list); ++i) {
-        below += g_sc_purchase->tableCellSizeForIndex(list, i).height;
-    }
-    list->set_content_offset({0, list->height() / 2 + 25 - below});
-    const engine::Vec2 at = centre_of(find_all<engine::MenuItem>(list->cell_at(row)).at(0));
-    engine::director().touch_began(at);
-    engine::director().touch_ended(at);
-    run_for(0.1f);
-}
 
 void close_summon_boxes() {
     press(BUTTON_BOX_SUMMONSHOWN);
