@@ -87,6 +87,7 @@ TEST_P(ArmyGallery, DISABLED_PadsAndBoxes) {
     EXPECT_TRUE(screenshot(shot("07_box_short_of_gems")));
     close_box();
     set_purse(RICH, RICH);
+    unit->eq_fail_times = 5;
     show_box(BUTTON_INFOPAD_BUYORLEVELUPEQ);
     EXPECT_TRUE(screenshot(shot("08_box_level_up_result")));
     close_box();
@@ -98,6 +99,17 @@ TEST_P(ArmyGallery, DISABLED_PadsAndBoxes) {
     show_box(BUTTON_INFOPAD_UPGRADEHERO);
     EXPECT_TRUE(screenshot(shot("10_upgrade_pad_locked")));
     press(BUTTON_UPGRADEPAD_EXIT);
+    open_pad(enlist(R_TYPE_SNAKE, 30));
+    show_box(BUTTON_INFOPAD_UPGRADEHERO);
+    EXPECT_TRUE(screenshot(shot("10b_upgrade_pad_one_variant")));
+    press(BUTTON_UPGRADEPAD_EXIT);
+    open_pad(novice);
+    press(BUTTON_INFOPAD_CHANGECARDSTAT);
+    run_for(0.5f);
+    EXPECT_TRUE(screenshot(shot("10c_units_in_battle_count")));
+    open_pad(get_cur_hero_from_slot());
+    run_for(0.3f);
+    EXPECT_TRUE(screenshot(shot("10d_hero_pad")));
 
     open_pad(wounded);
     EXPECT_TRUE(screenshot(shot("11_wounded_pad")));
