@@ -100,7 +100,10 @@ void bowmaster_continuous_attack(Rock* r, Ufo* landed) {
 }
 
 void show_bowmaster_luck_change(Rock* r, int old_col, int new_col) {
-    if (!r || r->type != R_TYPE_BOWMASTER || old_col == new_col) return;
+    if (!r || r->type != R_TYPE_BOWMASTER) return;
+    // A drop that the grid refused leaves the unit where it was, whatever column it was dropped on.
+    if (const ScreenBlock* own = getblk(r)) new_col = own->col;
+    if (old_col == new_col) return;
     if (!is_on_grid(0, old_col) || !is_on_grid(0, new_col)) return;
 
     const auto left_behind = fellow_bowmasters(r, old_col);

@@ -75,6 +75,11 @@ TEST_F(Ranged, BowmastersInOneColumnShareLuck) {
     std::vector<std::string> texts;
     for (const engine::Label* label : harness::find_all<engine::Label>(stage_labels)) texts.emplace_back(label->text());
     EXPECT_THAT(texts, testing::ElementsAre("Lucky-3", "Lucky-3", "Lucky-3", "Lucky-9"));
+
+    // Dropped on the next column, but sent back: nothing changed.
+    stage_labels->remove_all_children();
+    show_bowmaster_luck_change(bowmaster, ORIGIN.col, ORIGIN.col + 1);
+    EXPECT_THAT(harness::find_all<engine::Label>(stage_labels), testing::IsEmpty());
 }
 
 TEST_F(Ranged, BuildingsBlockAssistsMoreOften) {
