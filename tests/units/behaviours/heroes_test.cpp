@@ -38,6 +38,11 @@ TEST_F(Heroes, Attacks) {
         {.type = R_TYPE_HERO5, .target = {0, 2}, .draws = {33}, .launches = "PLAGUE_S 100: 0,2"},
         {.type = R_TYPE_HERO5, .target = {0, 2}, .others = {{-2, -2}, {1, 0}, {2, 1}, {0, 3}}, .draws = {HIT},
          .launches = "PLAGUE_S 100: 0,2 | PLAGUE_S 100 mute: 2,1 1,0"},
+        // The grail adds 33 to his luck for the volley, and its own attack.
+        {.type = R_TYPE_HERO5, .eq = EQ_HERO5_DARKCUP, .target = {0, 2}, .others = {{1, 2}}, .draws = {66},
+         .launches = "PLAGUE_S 199: 0,2 | PLAGUE_S 199 mute: 1,2"},
+        {.type = R_TYPE_HERO5, .eq = EQ_HERO5_DARKCUP, .target = {0, 2}, .others = {{1, 2}}, .draws = {67},
+         .launches = "PLAGUE_S 199: 0,2"},
     };
     // clang-format on
     check(cases);
@@ -134,8 +139,17 @@ TEST_F(Heroes, DraculaAssistsTheUndeadWithinFourBlocks) {
     ally(R_TYPE_HERO5, {0, -3}, SUB_TYPE_HERO5_A);
     ally(R_TYPE_HERO5, {1, -4}, SUB_TYPE_HERO5_B);
     ally(R_TYPE_HERO5, {1, 0});
-    attack(ally(R_TYPE_SKELETON, {0, 0}), enemy({0, 1}));
+    Rock* skeleton = ally(R_TYPE_SKELETON, {0, 0});
+    Rock* target = enemy({0, 1});
+    attack(skeleton, target);
     EXPECT_EQ(land({MISS, 48}), "PLAGUE_S 100 exp=0.2: 0,1");
+
+    // With the grail, the chance is 30 above his luck instead of 15.
+    at({0, -3})->eq_type = EQ_HERO5_DARKCUP;
+    attack(skeleton, target);
+    EXPECT_EQ(land({MISS, 64}), "");
+    attack(skeleton, target);
+    EXPECT_EQ(land({MISS, 63}), "PLAGUE_S 199 exp=0.2: 0,1");
 }
 
 }  // namespace
