@@ -45,7 +45,6 @@ const Scene SCENES[] = {
     {.name = "guinevere_reiki",
      .type = R_TYPE_HERO3,
      .sub_type = SUB_TYPE_HERO3_B,
-     .owner = OWNER_PLAYER,
      .target = {1, 2},
      .friends = {{0, 1}, {1, 2}, {2, 3}}},
     {.name = "lancelot_arrows", .type = R_TYPE_HERO4, .eq = EQ_HERO4_BOW, .target = {0, 3}, .foes = {{1, 2}}},
@@ -81,18 +80,12 @@ TEST_P(AttackGallery, DISABLED_MidAttack) {
     const int foe_side = opponent_of(scene.owner);
     Rock* attacker = place(scene.owner, scene.type, {0, 0}, scene.sub_type);
     if (scene.eq != EQ_NO) harness::equip(attacker, scene.eq, 5);
-    Rock* target = nullptr;
-    if (scene.type == R_TYPE_HERO3) {
-        target = at(scene.target);
-    } else {
-        target = place(foe_side, R_TYPE_SOLDIER, scene.target);
-    }
-    for (Cell cell : scene.foes) place(foe_side, R_TYPE_SOLDIER, cell);
     for (Cell cell : scene.friends) place(scene.owner, R_TYPE_SOLDIER, cell)->life = 100;
+    // A healer's target is one of the wounded friends.
+    Rock* target = at(scene.target) ? at(scene.target) : place(foe_side, R_TYPE_SOLDIER, scene.target);
+    for (Cell cell : scene.foes) place(foe_side, R_TYPE_SOLDIER, cell);
     int col = -6;
     for (int element : scene.elements) place(scene.owner, element, {3, col++});
-    if (!target) target = at(scene.target);
-    ASSERT_NE(target, nullptr);
 
     set_random_source([&](int min, int max) { return std::clamp(scene.luck, min, max); });
     ASSERT_TRUE(attacker->rock_stat_go(ROCK_STAT_IDLE, ROCK_STAT_ATTACK, "gallery", target));
