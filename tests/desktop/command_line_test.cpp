@@ -53,6 +53,13 @@ TEST(CommandLine, WhatStopsTheStartIsSaidInOneLine) {
         expect_refusal(run_without_display(arguments), reason);
     }
 
+    for (const auto& [variable, value, reason] : {std::tuple{"KELVARION_SCHEME", "ftp", "KELVARION_SCHEME must be"},
+                                                  {"KELVARION_SERVER", "game.test", "KELVARION_CIPHER_KEY must be"}}) {
+        setenv(variable, value, 1);
+        expect_refusal(run_without_display(""), reason);
+        unsetenv(variable);
+    }
+
     const desktop::DataDirectoryLock first_instance(temp_dir() + "kelvarion");
     expect_refusal(run_without_display(""), "already running");
 

@@ -1,7 +1,10 @@
 // The desktop's side of the bridge, and the services that it runs in place of the servers.
 
+#include <httplib.h>
+
 #include "desktop/desktop_platform.h"
 #include "services/fixtures.h"
+#include "services/online/cipher.h"
 #include "services/online/remote_config.h"
 #include "services/online/request_body.h"
 #include "services/online/transport.h"
@@ -49,6 +52,20 @@ TEST(LocalServices, AnswerOnlyRequestsWithTheRightCipherAndChecksum) {
     for (const std::string& text : {replaced(json, R"("gemnum":5)", R"("gemnum":6)"), std::string("no json")}) {
         EXPECT_EQ(post_to_server(qzr_current_url, text, "test"), "");
     }
+
+    CipherBuffer body;
+    const int length = encrypt_data_with_head(json.c_str(), body);
+    const std::string sound(body.begin(), body.begin() + length);
+    const auto post_raw = [&](const std::string& raw) {
+        httplib::Client client(qzr_current_url);
+        const auto result = client.Post("/", raw, "application/octet-stream");
+        return result ? std::pair(result->status, result->body) : std::pair(0, std::string("no answer"));
+    };
+    EXPECT_EQ(post_raw(sound).second, R"({"code_available":0,"addgem":0})");
+    std::string tampered = sound;
+    tampered[length - 20] ^= 1;  // the last block but one, whose change spoils the padding or the text
+    const std::string faults[] = {"qzrx" + sound.substr(4), sound.substr(4), sound.substr(0, length - 1), tampered};
+    for (const std::string& raw : faults) EXPECT_EQ(post_raw(raw), std::pair(400, std::string()));
 }
 
 TEST(LocalServices, StayOffWhenAServerIsNamed) {

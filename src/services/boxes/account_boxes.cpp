@@ -68,10 +68,17 @@ void build_termination_question(InfoBox& box, const char* text, ButtonType confi
     box.add_main_button(confirm, g_lang_txt[confirm_label]);
 }
 
+// One line each, under the notice: a wrapped address would run out of the strip, so a long one is set smaller.
 void add_ban_detail(InfoBox& box, TextId name, const std::string& value, float at_y) {
-    engine::Label* line =
-        InfoBox::add_long_text(box.index_bg, format_text("%s:%s", g_lang_txt[name], value.c_str()).c_str(), {6, at_y});
+    constexpr float LEFT = 6;
+    constexpr float ONE_LINE_WIDENING = 100;
+    engine::Label* line = add_label(box.index_bg, format_text("%s:%s", g_lang_txt[name], value.c_str()),
+                                    {.at = {LEFT, at_y}, .anchor = ANCHOR_BOTTOM_LEFT, .scale = g_lang_num[1]});
+    reset_label_style(line, 0.68f * g_lang_num[1], ONE_LINE_WIDENING);
     reset_label_scale_with_lang(line, LANG_KO, 0.9f * g_lang_num[1]);
+    const float room = box.index_bg->width() - 2 * LEFT;
+    const float width = laid_out_right(line) - LEFT;
+    if (width > room) line->set_scale(line->scale_x() * room / width);
 }
 
 }  // namespace
