@@ -54,7 +54,7 @@ std::optional<std::string> transfer(const std::string& url, Bytes body, const ch
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, TRANSFER_TIMEOUT_SECONDS);
     // A proxy named in the environment could not reach this machine's loopback addresses.
-    if (url.starts_with("http://127.")) curl_easy_setopt(curl, CURLOPT_PROXY, "");
+    if (url.starts_with("http://127.") || url.starts_with("https://127.")) curl_easy_setopt(curl, CURLOPT_PROXY, "");
 
     if (const CURLcode code = curl_easy_perform(curl); code != CURLE_OK) {
         engine::log("%s curl_easy_perform() failed: %s\n", caller, curl_easy_strerror(code));

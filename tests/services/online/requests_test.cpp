@@ -256,6 +256,38 @@ TEST_F(Online, TheTimeServiceKeyIsSentEscapedAndNeverLogged) {
     EXPECT_FALSE(harness::logged("cret"));
 }
 
+TEST(Transport, SpeaksHttpsOnlyToAPeerWhoseCertificateIsTrusted) {
+    open_store("abc");
+    general_statistics_info_init();
+    const std::string key = writable_file("key.pem");
+    const std::string certificate = writable_file("certificate.pem");
+    const std::string make = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -keyout '" + key +
+                             "' -out '" + certificate + "' 2>/dev/null";
+    ASSERT_EQ(std::system(make.c_str()), 0);
+
+    httplib::SSLServer server(certificate.c_str(), key.c_str());
+    std::atomic<int> requests = 0;
+    server.Post("/", [&](const auto&, auto& response) {
+        ++requests;
+        response.set_content(START_UP_REPLY, "text/plain");
+    });
+    std::random_device entropy;
+    const std::string address =
+        format_text("127.%u.%u.%u", 1 + entropy() % 250, 1 + entropy() % 250, 1 + entropy() % 250);
+    ASSERT_TRUE(server.bind_to_port(address, GAME_SERVER_PORT));
+    std::jthread serving([&] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::yield();
+
+    g_settings.scheme = "https";
+    g_settings.server = address;
+    qzr_get_server_url_from_oss_instruction();
+    EXPECT_EQ(qzr_current_url, "https://" + address + ":8225");
+    EXPECT_EQ(get_info_from_server(), REQUEST_NETWORK_FAILURE);
+    EXPECT_TRUE(harness::logged("get_info_from_server curl_easy_perform() failed: SSL peer certificate"));
+    EXPECT_EQ(requests, 0);
+    server.stop();
+}
+
 TEST(Calendar, KnowsWeekendsAndHolidays) {
     const struct {
         int month, day;
