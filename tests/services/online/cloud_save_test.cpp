@@ -255,6 +255,20 @@ TEST_F(CloudFlow, APackageThatCannotBeUsedSaysWhy) {
     EXPECT_ERROR("db_dev_uuid");
 }
 
+TEST_F(CloudFlow, APackageThatCannotBeWrittenIsNotHandedOver) {
+    ASSERT_EQ(combine_file_package(), 1);
+    const std::string earlier = content_of(CLOUD_PACKAGE_FILE);
+    std::filesystem::create_symlink("/dev/full", writable_file(std::string(CLOUD_PACKAGE_FILE) + ".tmp"));
+    game.platform_calls.clear();
+    transfer(UPLOAD);
+    expect_box(INFOBOX_MESSAGE_EXIT, TXT_CLOUD_UPLOAD_FAILED);
+    EXPECT_EQ(content_of(CLOUD_PACKAGE_FILE), earlier);
+    for (const auto& call : game.platform_calls) {
+        EXPECT_FALSE(call.operation == JFUNC_CLOUD_SAVE && call.argument == CLOUD_START_UPLOAD);
+    }
+    EXPECT_ERROR("combine_file_package");
+}
+
 TEST_F(CloudFlow, OnlyTheAwaitedAnswerCountsAndItRemovesOnlyItsPanel) {
     withhold(CLOUD_START_UPLOAD);
     transfer(UPLOAD);
