@@ -288,6 +288,25 @@ TEST(Transport, SpeaksHttpsOnlyToAPeerWhoseCertificateIsTrusted) {
     server.stop();
 }
 
+TEST(Calendar, OnlyTheDayOfTheMonthDecidesWhetherTheTasksReopen) {
+    open_store();
+    const struct {
+        int last_day, day, due;
+    } cases[] = {{5, 5, 0}, {4, 5, 1}, {0, 5, 1}, {5, 0, 7}, {5, 32, 7}, {32, 5, 7}};
+    for (const auto& [last_day, day, due] : cases) {
+        g_login_reward_info.reward_available = 7;
+        check_daily_reward(last_day, day);
+        EXPECT_EQ(g_login_reward_info.reward_available, due) << last_day << " then " << day;
+    }
+    EXPECT_ERROR("check_daily_reward,input param out of range");
+
+    update_lastloginday_info(5);  // on the 5th of January
+    init_login_reward_info();
+    ASSERT_TRUE(update_day_info("1707134400"));  // 2024-02-05 12:00 UTC
+    update_reward_info();
+    EXPECT_EQ(g_login_reward_info.reward_available, 0);
+}
+
 TEST(Calendar, KnowsWeekendsAndHolidays) {
     const struct {
         int month, day;
