@@ -78,6 +78,20 @@ TEST(RealName, TheChineseGameStartsThroughTheForm) {
     EXPECT_EQ(sc_manager.cur_sc, SC_CHOOSEHERO);
 }
 
+TEST(RealName, OnlyTheChineseGameAsks) {
+    harness::Game game;
+    ASSERT_TRUE(game.boot());
+    for (const int lang : {LANG_EN, LANG_JP, LANG_CHT, LANG_KO}) {
+        g_cur_lang = lang;
+        EXPECT_TRUE(fcm_check_before_start()) << lang;
+    }
+    EXPECT_EQ(get_top_infobox(), nullptr);
+    g_cur_lang = LANG_CH;
+    EXPECT_FALSE(fcm_check_before_start());
+    EXPECT_EQ(get_top_infobox_type(), INFOBOX_NATIVE_FCM_USR_REG);
+    g_cur_lang = LANG_EN;
+}
+
 TEST(RealName, ThePlatformsCheckAdmitsOnlyWhomThePlatformVouchesFor) {
     harness::Game game({.lang = LANG_CH});
     ASSERT_TRUE(game.boot());
