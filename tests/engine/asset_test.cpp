@@ -1,4 +1,5 @@
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 
 #include "engine/files.h"
@@ -96,6 +97,36 @@ TEST_F(Assets, FiniteParticlesEndUndrawnPauseWhileDetachedAndCanBeReused) {
     }
 }
 
+TEST_F(Assets, ALabelShowsPercentSignsAsTheyStand) {
+    png_header("page.png");
+    Label* label = Label::create("%s%n%%", asset("font.fnt", FONT));
+    ASSERT_EQ(label->glyph_count(), 6);
+    EXPECT_EQ(label->character(1), U's');
+    EXPECT_EQ(label->text(), "%s%n%%");
+    EXPECT_TRUE(harness::logged("no glyph U+0073"));
+}
+
+TEST_F(Assets, ParticlesBlendAsTheirFileSaysAndLeaveTheGamesDrawsAlone) {
+    const std::string dot = png_header("dot.png");
+    std::srand(11);
+    const std::array first_draws{std::rand(), std::rand(), std::rand()};
+    for (const bool additive : {false, true}) {
+        std::srand(11);
+        const std::string recipe = entry("frame", dot) + entry("rate", "100") + entry("angle", "0 180") +
+                                   entry("speed", "50 20") + (additive ? "<key>additive</key><true/>" : "");
+        auto* system =
+            scene->add_child(ParticleSystem::create(asset(additive ? "glow.plist" : "smoke.plist", plist(recipe))));
+        system->set_position(200, 100);
+        run_for(0.5f);
+        EXPECT_EQ((std::array{std::rand(), std::rand(), std::rand()}), first_draws);
+        const Canvas& canvas = drawn();
+        ASSERT_FALSE(canvas.vertices().empty());
+        EXPECT_EQ(canvas.vertices().front().paint.a == 0, additive);
+        EXPECT_GT(canvas.vertices().front().paint.r, 0);
+        system->remove_from_parent();
+    }
+}
+
 TEST_F(Storage, AnyTextSurvivesAKilledProcess) {
     const std::string path = files::writable_path() + "store";
     const std::string key = "'); DROP TABLE data; --";
@@ -119,4 +150,16 @@ TEST_F(Storage, ADamagedDatabaseIsSetAsideNotDeleted) {
     EXPECT_ERROR(path);
     EXPECT_TRUE(local_storage::set("key", "value"));
     EXPECT_EQ(files::read(path + ".damaged"), garbage);
+}
+
+TEST_F(Storage, PathsEndInASeparatorAndAnAbsoluteOneSkipsTheSearchPath) {
+    files::set_writable_path(harness::temp_dir() + "saves");
+    EXPECT_EQ(files::writable_path(), harness::temp_dir() + "saves/");
+    files::set_asset_root("/games/assets");
+    files::set_search_path("iphonehd");
+    EXPECT_EQ(files::full_path("fonts/sans.fnt"), "/games/assets/iphonehd/fonts/sans.fnt");
+    const std::string absolute = asset("note.txt", "kept");
+    EXPECT_EQ(files::full_path(absolute), absolute);
+    EXPECT_EQ(files::read(absolute), "kept");
+    EXPECT_EQ(files::read("note.txt"), std::nullopt);
 }

@@ -58,6 +58,7 @@ struct Probe : engine::Node {
         if (on_update) on_update();
     }
     bool onTouchBegan(const engine::Touch&) override { return on_touch(); }
+    void onTouchMoved(const engine::Touch&) override { ++touch_moves; }
     void onTouchEnded(const engine::Touch&) override { ++touch_ends; }
 
     std::function<void()> on_update;
@@ -67,6 +68,7 @@ struct Probe : engine::Node {
     bool swallows = true;
     int entries = 0;
     int updates = 0;
+    int touch_moves = 0;
     int touch_ends = 0;
 };
 

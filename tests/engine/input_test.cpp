@@ -33,6 +33,66 @@ TEST_F(Touches, GoByPriorityThenToTheLastRegisteredUntilOneSwallows) {
     EXPECT_THAT((std::array{refuser->touch_ends, sharer->touch_ends, swallower->touch_ends}), ElementsAre(0, 1, 1));
 }
 
+TEST_F(Touches, ChildrenComeBeforeTheirParentTopmostFirstAndMenusRankAtMinus128) {
+    std::string asked;
+    const auto probe = [&asked](char name, int priority) {
+        auto* made = make<Probe>();
+        made->priority = priority;
+        made->on_touch = [&asked, name] {
+            asked += name;
+            return false;
+        };
+        return made;
+    };
+    int fired = 0;
+    auto* item = make<MenuItem>(tile(), nullptr, nullptr, [&](MenuItem*) { ++fired; });
+    item->set_position(50, 50);
+    scene->add_child(probe('b', Menu::TOUCH_PRIORITY + 1));
+    scene->add_child(Menu::create({item}));
+    scene->add_child(probe('a', Menu::TOUCH_PRIORITY - 1));
+    // A subtree that enters at once registers its nodes parent first, then the children in drawing order.
+    auto* parent = probe('p', 0);
+    parent->add_child(probe('1', 0), 1);
+    parent->add_child(probe('2', 0), 0);
+    scene->add_child(parent);
+    tap(Vec2{150, 150});
+    EXPECT_EQ(asked, "ab12p");
+    asked.clear();
+    tap(item);
+    EXPECT_EQ(asked, "a");
+    EXPECT_EQ(fired, 1);
+}
+
+TEST_F(Touches, AHitTestTurnsAndScalesWithEveryAncestor) {
+    int fired = 0;
+    auto* holder = scene->add_child(Node::create());
+    holder->set_position(100, 100);
+    holder->set_rotation(90);
+    auto* inner = holder->add_child(Node::create());
+    inner->set_scale(2);
+    auto* item = make<MenuItem>(tile(), nullptr, nullptr, [&](MenuItem*) { ++fired; });
+    item->set_position(10, 0);
+    inner->add_child(Menu::create({item}));
+    // Turned a quarter clockwise, the item stands upright below the holder: 20 wide and 40 high about (100, 80).
+    tap(Vec2{130, 100});
+    EXPECT_EQ(fired, 0);
+    tap(Vec2{100, 65});
+    EXPECT_EQ(fired, 1);
+}
+
+TEST_F(Touches, AClaimedTouchStaysWithItsClaimerAndALostEndIsMadeUp) {
+    auto* probe = make<Probe>();
+    probe->on_touch = [] { return true; };
+    scene->add_child(probe);
+    director().touch_began({10, 10});
+    director().touch_moved({390, 190});
+    EXPECT_EQ(probe->touch_moves, 1);
+    director().touch_began({20, 20});
+    EXPECT_EQ(probe->touch_ends, 1);
+    director().touch_ended({20, 20});
+    EXPECT_EQ(probe->touch_ends, 2);
+}
+
 TEST_F(Touches, AMenuFiresOnReleaseOverAVisibleEnabledItem) {
     int fired = 0;
     auto* item = make<MenuItem>(tile(), nullptr, nullptr, [&](MenuItem*) { ++fired; });
@@ -75,7 +135,10 @@ protected:
     }
 
     int numberOfCellsInTableView(TableView*) override { return count; }
-    Size tableCellSizeForIndex(TableView*, int) override { return {50, 50}; }
+    Size tableCellSizeForIndex(TableView*, int index) override {
+        const float length = 50 + growth * static_cast<float>(index);
+        return {length, length};
+    }
     TableCell* tableCellAtIndex(TableView* view, int index) override {
         if (index == 3) return nullptr;
         TableCell* cell = view->free_cell();
@@ -91,6 +154,7 @@ protected:
     void tableCellTouched(TableView*, TableCell* cell) override { touched.push_back(cell->index()); }
 
     int count = 20;
+    float growth = 0;  // how much longer each cell is than the one before
     int cells_made = 0;
     int button_presses = 0;
     std::vector<int> highlighted;
@@ -133,6 +197,81 @@ TEST_F(Tables, AColumnStartsAtItsTopAndWhatIsClippedOrHiddenTakesNoTouch) {
     tap(Vec2{5, 135});
     EXPECT_THAT(touched, ElementsAre(0));
     EXPECT_EQ(button_presses, 1);
+}
+
+TEST_F(Tables, CellsOfTheirOwnSizesLieEndToEndEitherWay) {
+    growth = 10;
+    count = 6;
+    const auto places = [](TableView* view, float Vec2::*along) {
+        std::vector<float> found;
+        for (int i = 0; i < 6; ++i) {
+            if (const TableCell* cell = view->cell_at(i)) found.push_back(cell->position().*along);
+        }
+        return found;
+    };
+    // Lengths 50, 60, 70, 80, 90 and 100, so starts 0, 50, 110, 180, 260 and 350; cell 3 is empty.
+    TableView* row = show({400, 100}, TableView::Direction::Horizontal);
+    EXPECT_THAT(places(row, &Vec2::x), ElementsAre(0, 50, 110, 260, 350));
+    row->remove_from_parent();
+
+    TableView* column = show({100, 200}, TableView::Direction::Vertical);
+    EXPECT_THAT(places(column, &Vec2::y), ElementsAre(400, 340, 270));
+    tap(Vec2{30, 190});
+    tap(Vec2{30, 80});
+    EXPECT_THAT(touched, ElementsAre(0, 2));
+}
+
+TEST_F(TextInput, AFieldOffersEachCharacterAndDeletionToItsDelegate) {
+    struct Picky : TextFieldDelegate {
+        bool onTextFieldInsertText(TextField*, std::string_view character) override {
+            offered.emplace_back(character);
+            return character == "x";
+        }
+        bool onTextFieldDeleteBackward(TextField*, std::string_view character) override {
+            offered.push_back("-" + std::string(character));
+            return character == "a";
+        }
+        std::vector<std::string> offered;
+    } picky;
+    auto* field = scene->add_child(TextField::create("name", 10));
+    const float placeholder_width = field->width();
+    EXPECT_GT(placeholder_width, 0);
+    field->set_delegate(&picky);
+    field->attach_keyboard();
+    field->insert("a张xb");
+    EXPECT_EQ(field->text(), "a张b");
+    EXPECT_EQ(field->character_count(), 3);
+    for (int i = 0; i < 3; ++i) field->delete_backward();
+    EXPECT_EQ(field->text(), "a");
+    EXPECT_THAT(picky.offered, ElementsAre("a", "张", "x", "b", "-b", "-张", "-a"));
+    field->insert("\n");
+    EXPECT_EQ(TextField::attached(), nullptr);
+    field->set_delegate(nullptr);
+    field->set_text("");
+    EXPECT_EQ(field->width(), placeholder_width);
+}
+
+TEST_F(TextInput, AnEditBoxStretchesOnlyTheMiddleOfItsBackgroundAndShowsAGreyPlaceholder) {
+    auto* box = scene->add_child(make<EditBox>(Size{100, 30}, *tile(), "name", 0));
+    box->set_position(200, 100);
+    const Canvas& canvas = drawn();
+    ASSERT_GT(canvas.vertices().size(), 36u);
+    std::vector<float> widths;
+    std::vector<float> heights;
+    for (std::size_t quad = 0; quad < 9; ++quad) {
+        const std::span<const Vertex> corners = canvas.vertices().subspan(quad * 4, 4);
+        widths.push_back(corners[1].position.x - corners[0].position.x);
+        heights.push_back(corners[2].position.y - corners[1].position.y);
+    }
+    // The tile is 20 by 10, so its corners are a third of that.
+    const float side = 20.0f / 3;
+    const float foot = 10.0f / 3;
+    EXPECT_THAT(widths, testing::Pointwise(testing::FloatNear(0.01f), {side, 100 - 2 * side, side, side, 100 - 2 * side,
+                                                                       side, side, 100 - 2 * side, side}));
+    EXPECT_THAT(heights, testing::Pointwise(testing::FloatNear(0.01f), {foot, foot, foot, 30 - 2 * foot, 30 - 2 * foot,
+                                                                        30 - 2 * foot, foot, foot, foot}));
+    const Paint placeholder = canvas.vertices().back().paint;
+    EXPECT_THAT((std::array{placeholder.r, placeholder.g, placeholder.b}), ElementsAre(150, 150, 150));
 }
 
 TEST_F(TextInput, AnEditBoxTakesCharactersUpToItsLimitUntilANewline) {

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "engine/fixture.h"
 
 using namespace engine;
@@ -73,6 +75,28 @@ TEST_F(Nodes, AStampedBarIsClippedByItsMaskAsItWasAtEachStamp) {
     EXPECT_THAT(right_edges, ElementsAre(5, 5, 10, 10));
 }
 
+TEST_F(Nodes, AnEmptyNodeHasNoSizeTagsMayRepeatAndColourStaysWithItsNode) {
+    EXPECT_EQ(Node::create()->content_size(), Size{});
+    EXPECT_EQ(make<Sprite>()->content_size(), Size{});
+    auto* parent = scene->add_child(make<Sprite>(tile()));
+    parent->set_position(50, 50);
+    parent->set_color(RED);
+    parent->set_opacity(100);
+    auto* first = parent->add_child(make<Sprite>(tile()), 0, 7);
+    auto* second = parent->add_child(make<Sprite>(tile()), 0, 7);
+    EXPECT_EQ(parent->child_count(), 2);
+    EXPECT_EQ(parent->child_by_tag(7), first);
+    first->remove_from_parent();
+    EXPECT_EQ(parent->child_by_tag(7), second);
+
+    const Canvas& canvas = drawn();
+    ASSERT_EQ(canvas.vertices().size(), 8u);
+    const Paint own = canvas.vertices()[0].paint;
+    const Paint childs = canvas.vertices()[4].paint;
+    EXPECT_THAT((std::array{own.r, own.g, own.a}), ElementsAre(100, 0, 100));
+    EXPECT_THAT((std::array{childs.r, childs.g, childs.b, childs.a}), ElementsAre(255, 255, 255, 255));
+}
+
 TEST_F(Lifetime, ANodeMayRemoveItsAncestorFromAnyCallbackAndLivesUntilItReturns) {
     for (int way = 0; way < 4; ++way) {
         bool destroyed = false;
@@ -96,6 +120,82 @@ TEST_F(Lifetime, ANodeMayRemoveItsAncestorFromAnyCallbackAndLivesUntilItReturns)
         harness::tap(Vec2{1, 1});
         EXPECT_TRUE(destroyed) << way;
     }
+}
+
+TEST_F(Lifetime, EveryListGoesOnWhenACallbackRemovesItselfAndANeighbour) {
+    enum Way { UPDATE, TIMER, TOUCH };
+    for (const Way way : {UPDATE, TIMER, TOUCH}) {
+        std::string called;
+        std::map<char, Probe*> probes;
+        for (const char name : {'a', 'b', 'c'}) {
+            auto* probe = make<Probe>();
+            const auto call = [&called, &probes, name] {
+                if (called.empty()) {
+                    probes.at(name)->remove_from_parent();
+                    probes.at('b')->remove_from_parent();
+                }
+                called += name;
+                return false;
+            };
+            if (way == UPDATE) probe->on_update = call;
+            if (way == UPDATE) probe->schedule_update();
+            if (way == TIMER)
+                probe->schedule(
+                    0, [call](float) { call(); }, 0);
+            if (way == TOUCH) probe->on_touch = call;
+            probes[name] = scene->add_child(probe);
+        }
+        if (way == TOUCH) {
+            harness::tap(Vec2{1, 1});
+        } else {
+            step();
+        }
+        // Updates and timers go in the order of adding, touches the other way round.
+        EXPECT_EQ(called, way == TOUCH ? "ca" : "ac") << way;
+        scene->remove_all_children();
+    }
+    const Ref<Node> orphan = Node::create();
+    orphan->remove_from_parent();
+    scene->remove_child(orphan);
+    EXPECT_EQ(orphan->parent(), nullptr);
+}
+
+TEST_F(Lifetime, WorkStartedOutsideTheSceneWaitsAndLeavingTheScenePausesIt) {
+    const Ref<Probe> probe = make<Probe>();
+    int fired = 0;
+    probe->schedule(
+        0, [&](float) { ++fired; }, 0.1f);
+    probe->run_action(act::move_by(1, {60, 0}));
+    probe->schedule_update();
+    auto* child = probe->add_child(make<Probe>());
+    run_for(1);
+    EXPECT_THAT((std::array{fired, probe->updates, static_cast<int>(probe->x())}), ElementsAre(0, 0, 0));
+
+    scene->add_child(probe);
+    EXPECT_EQ(probe->entries, 1);
+    EXPECT_EQ(child->entries, 1);
+    run_for(0.5f);
+    EXPECT_NEAR(fired, 5, 1);
+    EXPECT_NEAR(probe->x(), 30, 1);
+
+    const Ref<Scene> other = Scene::create();
+    director().run_scene(other);
+    const std::array away{fired, probe->updates, static_cast<int>(probe->x())};
+    run_for(1);
+    EXPECT_EQ((std::array{fired, probe->updates, static_cast<int>(probe->x())}), away);
+    director().run_scene(scene);
+    EXPECT_EQ(child->entries, 2);
+    run_for(0.6f);
+    EXPECT_NEAR(fired, 10, 1);
+    EXPECT_EQ(probe->x(), 60);
+
+    probe->remove_from_parent();
+    scene->add_child(probe);
+    const int fired_before = fired;
+    const int updates_before = probe->updates;
+    run_for(0.5f);
+    EXPECT_EQ(fired, fired_before);
+    EXPECT_EQ(probe->updates, updates_before);
 }
 
 TEST_F(Lifetime, TheLastReleaseDestroysAtOnceAndAStrangerRemovesNothing) {
@@ -198,4 +298,42 @@ TEST_F(Time, ASwitchWaitsOneTickTheLastRequestWinsAndASceneMayFollowItself) {
     }
     EXPECT_EQ(probe->entries, 3);
     EXPECT_FALSE(director().is_switching());
+}
+
+TEST_F(Time, NothingGrowsWithTheNumberOfSwitches) {
+    int alive = 0;
+    int touched = 0;
+    for (int i = 0; i < 40; ++i) {
+        Scene* next = Scene::create();
+        auto* probe = next->add_child(make<Probe>());
+        ++alive;
+        probe->on_destroy = [&alive] { --alive; };
+        probe->on_touch = [&touched] { return ++touched > 0; };
+        probe->schedule_update();
+        probe->run_action(act::forever(act::rotate_by(1, 90)));
+        probe->schedule(
+            0, [](float) {}, 0.1f);
+        director().switch_scene(next, i % 2 == 0 ? 0.0f : 0.1f);
+        run_for(0.2f);
+        harness::tap(Vec2{1, 1});
+        EXPECT_EQ(alive, 1);
+    }
+    EXPECT_EQ(touched, 40);
+    director().run_scene(scene);
+    step();
+    EXPECT_EQ(alive, 0);
+}
+
+TEST_F(Time, EndingLetsTheFrameFinishAndTearsNothingDown) {
+    auto* probe = scene->add_child(make<Probe>());
+    int timer_calls = 0;
+    probe->on_update = [] { director().end(); };
+    probe->schedule_update();
+    probe->schedule(
+        0, [&](float) { ++timer_calls; }, 0);
+    step();
+    EXPECT_TRUE(director().has_ended());
+    EXPECT_EQ(timer_calls, 1);
+    EXPECT_TRUE(probe->is_running());
+    EXPECT_EQ(director().running_scene(), scene);
 }
