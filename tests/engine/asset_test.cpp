@@ -54,6 +54,17 @@ TEST_F(Assets, ADamagedFileIsLoggedByName) {
     EXPECT_ERROR("the picture");
     EXPECT_EQ(Label::create("a", asset("cut.fnt", "common lineHeight=20\nchar id=")), nullptr);
     EXPECT_ERROR("cut.fnt");
+    const std::string font = FONT;
+    const std::string announced = "chars count=3\n" + font;
+    std::string words = font;
+    words.replace(words.find("height=16"), 9, "height=1x");
+    for (const auto& [name, text] : {std::pair{"short.fnt", announced.substr(0, announced.find("char id=24352"))},
+                                     {"cut_line.fnt", font.substr(0, font.find("xadvance=24"))},
+                                     {"words.fnt", words}}) {
+        EXPECT_EQ(Label::create("a", asset(name, text)), nullptr) << name;
+        EXPECT_ERROR(name);
+    }
+    EXPECT_NE(Label::create("a", asset("whole.fnt", announced)), nullptr);
     EXPECT_EQ(Sprite::create_from_file(asset("text.png", "no picture")), nullptr);
     EXPECT_ERROR("text.png");
 
