@@ -7,9 +7,10 @@
 namespace engine {
 
 Label* Label::create(const char* text, std::string_view font_file) {
+    // Every caller places and styles its label at once, so a damaged font must not take the label away too.
+    static const BitmapFont NO_FONT;
     const BitmapFont* font = BitmapFont::load(font_file);
-    if (!font) return nullptr;
-    auto* label = make<Label>(*font);
+    auto* label = make<Label>(font ? *font : NO_FONT);
     label->set_text(text);
     return label;
 }
@@ -30,7 +31,8 @@ void Label::set_text(const char* text) {
     float pen = 0;
     for (std::size_t i = 0; i < glyphs_.size(); ++i) {
         const BitmapFont::Glyph* found = font_.find(characters_[i]);
-        if (!found)
+        // A font without any glyph has been logged as damaged already.
+        if (!found && !font_.glyphs.empty())
             log("Warning, the font %s has no glyph U+%04X", font_.file.c_str(), static_cast<unsigned>(characters_[i]));
         const BitmapFont::Glyph& shape = found ? *found : NO_GLYPH;
         Sprite& sprite = *glyphs_[i];

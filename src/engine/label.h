@@ -14,7 +14,7 @@ struct BitmapFont;
 // its index and placed by its centre, so callers can lay the glyphs out anew.
 class Label : public Node {
 public:
-    // A font that cannot be loaded is logged and gives null; a null text counts as empty.
+    // A font that cannot be loaded is logged once, and gives a label that shows nothing; a null text counts as empty.
     static Label* create(const char* text, std::string_view font_file);
     static Label* create(const std::string& text, std::string_view font_file) {
         return create(text.c_str(), font_file);

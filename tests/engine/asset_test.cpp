@@ -28,6 +28,11 @@ char id=37 x=0 y=0 width=12 height=20 xoffset=0 yoffset=0 xadvance=12
 char id=24352 x=20 y=0 width=20 height=16 xoffset=2 yoffset=4 xadvance=24
 )";
 
+// A label of a damaged font is there to be placed, but has no size and no picture.
+bool shows_nothing(const Label* label) {
+    return label && label->glyph_count() == 1 && !label->glyph(0)->frame() && label->content_size() == Size{};
+}
+
 }  // namespace
 
 using Assets = EngineTest;
@@ -52,7 +57,7 @@ TEST_F(Assets, ADamagedFileIsLoggedByName) {
         EXPECT_ERROR(name);
     }
     EXPECT_ERROR("the picture");
-    EXPECT_EQ(Label::create("a", asset("cut.fnt", "common lineHeight=20\nchar id=")), nullptr);
+    EXPECT_TRUE(shows_nothing(Label::create("a", asset("cut.fnt", "common lineHeight=20\nchar id="))));
     EXPECT_ERROR("cut.fnt");
     const std::string font = FONT;
     const std::string announced = "chars count=3\n" + font;
@@ -61,10 +66,10 @@ TEST_F(Assets, ADamagedFileIsLoggedByName) {
     for (const auto& [name, text] : {std::pair{"short.fnt", announced.substr(0, announced.find("char id=24352"))},
                                      {"cut_line.fnt", font.substr(0, font.find("xadvance=24"))},
                                      {"words.fnt", words}}) {
-        EXPECT_EQ(Label::create("a", asset(name, text)), nullptr) << name;
+        EXPECT_TRUE(shows_nothing(Label::create("a", asset(name, text)))) << name;
         EXPECT_ERROR(name);
     }
-    EXPECT_NE(Label::create("a", asset("whole.fnt", announced)), nullptr);
+    EXPECT_FALSE(shows_nothing(Label::create("%", asset("whole.fnt", announced))));
     EXPECT_EQ(Sprite::create_from_file(asset("text.png", "no picture")), nullptr);
     EXPECT_ERROR("text.png");
 
