@@ -6,10 +6,13 @@
 #include "engine/fixture.h"
 #include "engine/label.h"
 #include "engine/local_storage.h"
+#include "engine/motion_streak.h"
 #include "engine/particles.h"
 
 using namespace engine;
 using harness::run_for;
+using harness::step;
+using testing::ElementsAre;
 
 namespace {
 
@@ -141,6 +144,27 @@ TEST_F(Assets, ParticlesBlendAsTheirFileSaysAndLeaveTheGamesDrawsAlone) {
         EXPECT_GT(canvas.vertices().front().paint.r, 0);
         system->remove_from_parent();
     }
+}
+
+TEST_F(Assets, AStreakTrailsItsHeadInAdditiveJointsAndFadesAway) {
+    auto* streak = scene->add_child(MotionStreak::create(0.5f, 8, 6, RED, png_header("streak.png")));
+    ASSERT_NE(streak, nullptr);
+    // Five points a frame, so a joint every other frame: at x 100, 110, ... 150.
+    for (int i = 0; i <= 10; ++i) {
+        streak->move_head({100 + i * 5, 100});
+        step();
+    }
+    const Canvas& canvas = drawn();
+    ASSERT_EQ(canvas.vertices().size(), 5u * 4);
+    EXPECT_EQ(canvas.vertices().front().position.x, 100);
+    EXPECT_EQ(canvas.vertices().back().position.x, 150);
+    for (const Vertex& vertex : canvas.vertices()) {
+        EXPECT_NEAR(std::abs(vertex.position.y - 100), 3, 0.01);
+        EXPECT_THAT((std::array{vertex.paint.g, vertex.paint.a}), ElementsAre(0, 0));
+        EXPECT_GT(vertex.paint.r, 0);
+    }
+    run_for(0.5f);
+    EXPECT_TRUE(drawn().vertices().empty());
 }
 
 TEST_F(Storage, AnyTextSurvivesAKilledProcess) {
