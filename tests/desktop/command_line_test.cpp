@@ -43,7 +43,10 @@ TEST(CommandLine, HelpAndVersionNeedNoDisplay) {
     }
 }
 
-TEST(CommandLine, WhatStopsTheStartIsSaidInOneLine) {
+TEST(CommandLine, WhatStopsTheStartIsSaidInOneLineAndTouchesNoSave) {
+    const std::string saves = temp_dir() + "kelvarion/";
+    std::filesystem::create_directories(saves);
+    harness::write_file(saves + "qzrvdaf", "kept as it was");
     for (const auto& [arguments, reason] : {std::pair{"--lang fr", "--lang"},
                                             {"--size 10x10", "--size"},
                                             {"--size 800x600x", "--size"},
@@ -65,4 +68,10 @@ TEST(CommandLine, WhatStopsTheStartIsSaidInOneLine) {
 
     std::filesystem::copy(KELVARION_BUILD_DIR "/kelvarion", temp_dir() + "lonely");
     expect_refusal(run_without_display("", temp_dir() + "lonely"), "assets are missing");
+
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(saves)) left.push_back(entry.path().filename());
+    std::ranges::sort(left);
+    EXPECT_THAT(left, testing::ElementsAre("lock", "qzrvdaf"));
+    EXPECT_EQ(engine::files::read(saves + "qzrvdaf"), "kept as it was");
 }
