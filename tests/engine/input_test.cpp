@@ -112,6 +112,25 @@ TEST_F(Touches, AMenuFiresOnReleaseOverAVisibleEnabledItem) {
     EXPECT_EQ(fired, 1);
 }
 
+TEST_F(Touches, AnItemShowsItsSelectedFrameWhileHeldAndItsDisabledFrameWhileOff) {
+    static const Frame held{&white_texture(), {20, 10}, {0, 0}, {0.5f, 1}};
+    static const Frame off{&white_texture(), {20, 10}, {0.5f, 0}, {1, 1}};
+    auto* item = make<MenuItem>(tile(), &held, &off, nullptr);
+    item->set_position(50, 50);
+    scene->add_child(Menu::create({item}));
+    director().touch_began({50, 50});
+    EXPECT_EQ(item->frame(), &held);
+    director().touch_moved({150, 150});
+    EXPECT_EQ(item->frame(), tile());
+    director().touch_moved({50, 50});
+    director().touch_ended({50, 50});
+    EXPECT_EQ(item->frame(), tile());
+    item->set_enabled(false);
+    EXPECT_EQ(item->frame(), &off);
+    item->set_enabled(true);
+    EXPECT_EQ(item->frame(), tile());
+}
+
 TEST_F(Touches, TheBackKeyReachesOnlyTheRunningScenesLayer) {
     struct Counting : Layer {
         void keyBackClicked() override { ++presses; }

@@ -20,6 +20,15 @@ TEST_F(Nodes, TheContentScaleIsExactAndNoBorderCutsTheOverflow) {
     EXPECT_THAT(director().pixel_to_world({1024, 0}), IsAt(559.783, 320));
 }
 
+TEST_F(Nodes, ExactFitStretchesTheWholeDesignOverTheScreen) {
+    director().set_frame_size({1600, 600});
+    director().set_design_resolution({692.9, 320}, ResolutionPolicy::ExactFit);
+    EXPECT_THAT(director().visible_origin(), IsAt(0, 0));
+    EXPECT_EQ(director().visible_size(), (Size{692.9, 320}));
+    EXPECT_THAT(director().pixel_to_world({1600, 0}), IsAt(692.9, 320));
+    EXPECT_THAT(director().pixel_to_world({800, 450}), IsAt(346.45, 80));
+}
+
 TEST_F(Nodes, AChildCountsFromItsParentsCornerThroughScaleRotationAndMirror) {
     auto* parent = scene->add_child(make<Sprite>(tile()));
     parent->set_position(100, 50);
