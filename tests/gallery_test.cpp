@@ -151,8 +151,8 @@ struct Gallery : testing::TestWithParam<GalleryCase> {
         shot("11_card_slot");
         open_pad(get_cur_hero_from_slot());
         shot("12_unit_pad_of_the_leader");
-        upgrade_pad_show(get_cur_sc());
-        run_for(0.3f);
+        press(BUTTON_INFOPAD_UPGRADEHERO);
+        run_for(1);  // the title unrolls
         shot("13_upgrade_pad_of_the_leader");
         upgrade_pad_hide();
 
@@ -161,8 +161,8 @@ struct Gallery : testing::TestWithParam<GalleryCase> {
         shot("14_unit_pad_longest");
         Rock* variants = enlist(wordiest_type(true), 100);
         open_pad(variants);
-        upgrade_pad_show(get_cur_sc());
-        run_for(0.3f);
+        press(BUTTON_INFOPAD_UPGRADEHERO);
+        run_for(1);  // the title unrolls
         shot("15_upgrade_pad_longest");
         upgrade_pad_hide();
         r_infopad_hide();
@@ -182,6 +182,7 @@ struct Gallery : testing::TestWithParam<GalleryCase> {
 
     void show_the_longest_boxes() {
         go_to(SC_FIRST);
+        run_for(5);  // until the toasts are gone
         for (const Box& box : longest_boxes()) {
             infobox_show(box.kind, get_cur_sc(), box.title, box.text.empty() ? nullptr : box.text.c_str());
             run_for(0.3f);

@@ -117,14 +117,30 @@ TEST_P(ShippedLanguage, EveryNumberIsKept) {
     }
 }
 
-TEST_P(ShippedLanguage, ItsFontHasEveryGlyph) {
-    const engine::BitmapFont* font = engine::BitmapFont::load(g_lang_txt[TXT_FONT_FILE]);
-    ASSERT_NE(font, nullptr);
-    for (int index = 0; index < LANG_TXT_MAX; ++index) {
-        for (const char32_t character : engine::utf8::decode(g_lang_txt[index])) {
-            EXPECT_NE(font->find(character), nullptr) << index << ": " << g_lang_txt[index];
+// The label font, the main font and, in simplified Chinese, the dark-on-light font of the real-name boxes draw the
+// current language's texts.
+void expect_every_glyph() {
+    std::vector<std::string> fonts{g_lang_txt[TXT_FONT_FILE], get_main_font()};
+    if (g_cur_lang == LANG_CH) fonts.emplace_back("fonts/paper.fnt");
+    for (const std::string& file : fonts) {
+        SCOPED_TRACE(file);
+        const engine::BitmapFont* font = engine::BitmapFont::load(file);
+        ASSERT_NE(font, nullptr);
+        for (int index = 0; index < LANG_TXT_MAX; ++index) {
+            for (const char32_t character : engine::utf8::decode(g_lang_txt[index])) {
+                EXPECT_NE(font->find(character), nullptr) << index << ": " << g_lang_txt[index];
+            }
         }
     }
+}
+
+TEST_P(ShippedLanguage, ItsFontsHaveEveryGlyph) { expect_every_glyph(); }
+
+TEST(BuiltInEnglish, ItsFontsHaveEveryGlyph) {
+    engine::files::set_search_path("iphonehd");
+    set_lang_setting(LANG_EN);
+    lang_init();
+    expect_every_glyph();
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ShippedLanguage,
