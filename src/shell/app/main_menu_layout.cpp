@@ -31,8 +31,9 @@ void add_filing_link(engine::Node* layer, float margin) {
                                     PRIORITY_MAIN_MENU_LINK);
     link->set_opacity(0);
     link->set_adjust_rect_size(56, 10);
+    // Under the line's words and their plate, which it would otherwise cross.
     add_sprite(layer, "gotopolicy.png",
-               {.at = from_bottom_right(margin, 0.6f), .anchor = ANCHOR_BOTTOM_RIGHT, .color = COLOR_WARNING})
+               {.at = from_bottom_right(margin, 0.6f), .anchor = ANCHOR_BOTTOM_RIGHT, .color = COLOR_WARNING, .z = -1})
         ->set_scale(g_sys_type == SYS_TYPE_4_3 ? 1.15f : 1.46f, 0.05f);
 }
 
