@@ -29,15 +29,17 @@ using namespace harness;
 constexpr int LEADER_COUNT = R_TYPE_HERO5 - R_TYPE_HERO1 + 1;
 const auto EVERY_LEADER = testing::Range<int>(R_TYPE_HERO1, R_TYPE_HERO5 + 1);
 
+// Every run plays the same games. The device's id takes part in some rolls.
+void start_playing(std::optional<Game>& game, int leader) {
+    write_file(temp_dir() + "device_id", "0123456789abcdef0123456789abcdef");
+    ASSERT_TRUE(game.emplace().boot() && start_new_game(leader));
+    set_frame_time(engine::Director::MAX_FRAME_TIME);
+    script_random({});
+}
+
 class Playthrough : public testing::TestWithParam<int> {
 protected:
-    // Every run plays the same games. The device's id takes part in some rolls.
-    void start(int leader) {
-        write_file(temp_dir() + "device_id", "0123456789abcdef0123456789abcdef");
-        ASSERT_TRUE(game_.emplace().boot() && start_new_game(leader));
-        set_frame_time(engine::Director::MAX_FRAME_TIME);
-        script_random({});
-    }
+    void start(int leader) { start_playing(game_, leader); }
 
 private:
     std::optional<Game> game_;
@@ -168,14 +170,14 @@ void print_figures(const std::string& title, const Career& career, int first_act
     std::fflush(stdout);
 }
 
-using LongRun = Playthrough;
-
-TEST_P(LongRun, DISABLED_ThroughTheLastChapterAndTheTowersFirstTier) {
-    ASSERT_NO_FATAL_FAILURE(start(GetParam()));
+// The long runs share their suite with the monkey's, whose test is a plain one, and so are plain tests too.
+void play_the_whole_campaign(int leader) {
+    std::optional<Game> game;
+    ASSERT_NO_FATAL_FAILURE(start_playing(game, leader));
     Career career;
     const auto play = [&](const std::string& part, int first_act, int last_act) {
         const bool passed = career.advance_through(last_act);
-        print_figures(get_rockname(GetParam()) + (", " + part), career, first_act, last_act);
+        print_figures(get_rockname(leader) + (", " + part), career, first_act, last_act);
         return passed;
     };
     for (int chapter = 0; chapter < CHAPTER_NUM; ++chapter) {
@@ -185,6 +187,10 @@ TEST_P(LongRun, DISABLED_ThroughTheLastChapterAndTheTowersFirstTier) {
     EXPECT_TRUE(play("tower", FIRST_TOWER_ACT, FIRST_TOWER_ACT + TOWER_FLOOR_NUM - 1));
 }
 
-INSTANTIATE_TEST_SUITE_P(, LongRun, EVERY_LEADER);
+TEST(LongRun, DISABLED_ArthurThroughTheLastChapterAndTheTowersFirstTier) { play_the_whole_campaign(R_TYPE_HERO1); }
+TEST(LongRun, DISABLED_MerlinThroughTheLastChapterAndTheTowersFirstTier) { play_the_whole_campaign(R_TYPE_HERO2); }
+TEST(LongRun, DISABLED_GuinevereThroughTheLastChapterAndTheTowersFirstTier) { play_the_whole_campaign(R_TYPE_HERO3); }
+TEST(LongRun, DISABLED_LancelotThroughTheLastChapterAndTheTowersFirstTier) { play_the_whole_campaign(R_TYPE_HERO4); }
+TEST(LongRun, DISABLED_DraculaThroughTheLastChapterAndTheTowersFirstTier) { play_the_whole_campaign(R_TYPE_HERO5); }
 
 }  // namespace

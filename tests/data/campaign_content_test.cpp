@@ -100,6 +100,7 @@ TEST_F(CampaignContent, EveryRosterFitsItsRegionAndItsEvents) {
     std::map<bool, int> units;  // by whether they are the tower's
     std::map<bool, int> variants;
     std::vector<int> boss_acts;
+    std::vector<std::pair<bool, bool>> priest_boots;  // whether in the tower, whether on a key unit
     for (const StageRow& row : STAGE_ROWS) {
         SCOPED_TRACE(row.act);
         const bool tower = row.act >= FIRST_TOWER_ACT;
@@ -107,7 +108,7 @@ TEST_F(CampaignContent, EveryRosterFitsItsRegionAndItsEvents) {
         const auto filled = filled_slots(row.act);
         for (const int slot : offered) EXPECT_TRUE(slot > XEV_ROCK_KEY || filled.contains(slot)) << slot;
         EXPECT_EQ(filled.contains(XEV_ROCK_GOBLIN), !tower && row.act % 5 == 4);
-        EXPECT_TRUE(tower ? filled.size() >= 7 : filled.size() >= 4 && filled.size() <= 11);
+        EXPECT_TRUE(tower ? filled.size() >= 7 && filled.size() <= 15 : filled.size() >= 4 && filled.size() <= 11);
 
         int keys = 0;
         for (const auto& [slot, unit] : filled) {
@@ -120,7 +121,11 @@ TEST_F(CampaignContent, EveryRosterFitsItsRegionAndItsEvents) {
                                : is({R_TYPE_ATHENA, R_TYPE_NINJA}));
             EXPECT_FALSE(!tower && (slot == XEV_ROCK_HIGH_ARCHER_2 || slot == XEV_ROCK_CURE_2 ||
                                     (slot == XEV_ROCK_HIGH_MAGIC_2 && row.act != LAST_NORMAL_ACT)));
-            if (get_is_boss(unit.r_type)) boss_acts.push_back(row.act);
+            if (get_is_boss(unit.r_type)) {
+                boss_acts.push_back(row.act);
+                EXPECT_EQ(unit.sub_type, SUB_TYPE_NONE);
+            }
+            if (unit.eq_type == EQ_PRIEST_BOOTS) priest_boots.emplace_back(tower, is_key_slot(slot));
             keys += is_key_slot(slot);
             ++units[tower];
             variants[tower] += unit.sub_type != SUB_TYPE_NONE && slot != XEV_ROCK_GOBLIN;
@@ -128,12 +133,21 @@ TEST_F(CampaignContent, EveryRosterFitsItsRegionAndItsEvents) {
         EXPECT_EQ(keys, wanted_keys(row.act));
     }
     EXPECT_THAT(boss_acts, ElementsAre(29, 89, 149, 239, 329, 419));
+    EXPECT_THAT(priest_boots, ElementsAre(std::pair(true, true)));
     EXPECT_EQ(variants[false], 378);
     EXPECT_EQ(units[true], 2790);
     EXPECT_EQ(units[true] - variants[true], 88);
 }
 
 TEST_F(CampaignContent, TheTowersLevelsTheGoblinsAndTheBossesFollowTheirSchedules) {
+    EXPECT_LT(g_stage[533].stage_lv, 100);
+    for (const auto& [type, first_act] : {std::pair{R_TYPE_NINJA, 456}, std::pair{R_TYPE_ATHENA, 611}}) {
+        int act = FIRST_TOWER_ACT;
+        while (act < FIRST_TOWER_ACT + TOWER_ACT_NUM &&
+               !std::ranges::any_of(filled_slots(act), [type](const auto& slot) { return slot.second.r_type == type; }))
+            ++act;
+        EXPECT_EQ(act, first_act) << type;
+    }
     for (int act = 534; act <= 719; ++act) {
         const int level = act < 540 ? 100 : act < 630 ? 101 + (act - 540) / 9 : 111 + (act - 630) / 6;
         EXPECT_EQ(g_stage[act].stage_lv, level) << act;
@@ -192,6 +206,58 @@ TEST_F(CampaignContent, KeyUnitsComeOnceTogetherOnBlocksOfTheirOwn) {
                                           {EV_TYPE_INARRAY_LINES, 8}}));
 }
 
+TEST_F(CampaignContent, EveryGroupOpensWithItsKeysAndThenFollowsTheArmysAdvance) {
+    constexpr std::array<int, XEV_GROUP_NUM> EVENTS{0,  5,  11, 9,  11, 9,  16, 10, 9,  10, 11, 11, 9,  9,
+                                                    8,  12, 14, 14, 16, 15, 15, 16, 13, 17, 13, 16, 16, 18,
+                                                    28, 17, 16, 20, 22, 17, 23, 22, 18, 25, 28, 24, 22};
+    const std::set<int> with_five_more_keys{2,  6,  22, 23, 24, 25, 26, 27, 28, 29,
+                                            30, 31, 32, 34, 35, 36, 37, 38, 39, 40};
+    // Groups 12's boss brings his guards at once; 10, 27 and 38 run through the map twice.
+    const std::set<int> starting_over{10, 12, 27, 38};
+    std::set<int> used_slots;
+    int goblin_groups = 0;
+    for (int group = 1; group < XEV_GROUP_NUM; ++group) {
+        SCOPED_TRACE(group);
+        const std::span<const EventRow> events = EVENT_GROUP_ROWS[group].events;
+        EXPECT_EQ(EVENT_GROUP_ROWS[group].step_num, group == 1 ? 23u : 25u);
+        ASSERT_EQ(std::ssize(events), EVENTS[group]);
+
+        const EventRow& key = events.front();
+        const int key_position = group == 1 ? 18 : group == 9 || group == 28 ? 21 : 20;
+        EXPECT_TRUE(key.type == EV_TYPE_SINGLE && key.slots[0] == XEV_ROCK_KEY && key.row == 2);
+        EXPECT_THAT(key.column, testing::AnyOf(8, 9, 10));
+        EXPECT_EQ(key.positions.first, key_position);
+        EXPECT_EQ(key.policy, MOV_POLICY_NEAREST);
+        EXPECT_EQ(key.extra_levels, 0);
+        const int keys = with_five_more_keys.contains(group) ? 6 : 1;
+        for (int n = 1; n < keys; ++n) EXPECT_EQ(events[n].slots[0], XEV_ROCK_KEY + n) << n;
+
+        int restarts = 0;
+        int last_position = 0;
+        for (int n = 0; const EventRow& event : events) {
+            SCOPED_TRACE(n++);
+            used_slots.insert(event.slots.begin(), event.slots.end());
+            EXPECT_THAT(event.policy, testing::AnyOf(MOV_POLICY_NONE, MOV_POLICY_NEAREST));
+            if (event.type == EV_TYPE_RANDOMY_FIXEDX || event.type == EV_TYPE_LINE_FIXEDX) {
+                EXPECT_EQ(event.row, -1);
+            }
+            goblin_groups += event.slots[0] == XEV_ROCK_GOBLIN;
+            if (std::ranges::any_of(event.slots, [](int slot) { return slot >= XEV_ROCK_KEY; })) {
+                EXPECT_EQ(event.slots[1], XEV_ROCK_NO);
+                EXPECT_EQ(last_position, 0) << "the keys and the goblin come first";
+                continue;
+            }
+            restarts += event.positions.first < last_position;
+            last_position = event.positions.first;
+        }
+        EXPECT_EQ(restarts, starting_over.contains(group) ? 1 : 0);
+    }
+    EXPECT_EQ(goblin_groups, 26);
+    used_slots.erase(XEV_ROCK_NO);
+    EXPECT_EQ(std::ssize(used_slots), STAGE_SLOT_NUM - 1);
+    EXPECT_FALSE(used_slots.contains(XEV_ROCK_LOW_ARCHER_2));
+}
+
 TEST_F(CampaignContent, WhatTheGuideSpeaksOfHasAppearedByThen) {
     for (const auto& [act, position, type] : std::vector<std::array<int, 3>>{{1, 16, R_TYPE_MAGIC_FIRE},
                                                                              {2, 16, R_TYPE_MAGIC_ICE},
@@ -211,6 +277,10 @@ TEST_F(CampaignContent, WhatTheGuideSpeaksOfHasAppearedByThen) {
             types.insert(g_stage[act].slot(slot).r_type);
         EXPECT_TRUE(types.contains(type)) << "act " << act << ", type " << type;
     }
+    // The tip of act 26 speaks of enemies that appear behind the army.
+    EXPECT_TRUE(std::ranges::any_of(EVENT_GROUP_ROWS[g_stage[26].ev_array_id].events, [](const EventRow& event) {
+        return event.column >= 0 && event.column <= 2 && event.slots[0] < XEV_ROCK_KEY;
+    }));
 }
 
 TEST_F(CampaignContent, TheValidationsNameWhatIsWrong) {
