@@ -291,6 +291,15 @@ TEST_F(CampaignContent, TheValidationsNameWhatIsWrong) {
                               "EQ_SIVLER_ARROW give wrong unit, stage=3"})
         EXPECT_ERROR(fault);
 
+    active_x_evt(5, X_EVT_NUM, EV_TYPE_SINGLE, 20, 20);
+    EXPECT_EQ(harness::count_log("active_x_evt,n>=X_EVT_NUM, begin,end[20-20]"), 1);
+    active_x_evt(2, 0, EV_TYPE_LINE_FIXEDX, 11, 12);
+    EXPECT_ERROR("ev is re-active!, begin=11,end=12");
+    const X_Evt& armed = g_x_evt_grp[2].ev[0];
+    EXPECT_EQ(std::tuple(armed.pos_begin, armed.pos_end, armed.type), std::tuple(20, 20, EV_TYPE_SINGLE));
+    EXPECT_EQ(g_x_evt_grp[XEV_GROUP_NO].step_num, 0u);
+    EXPECT_TRUE(std::ranges::none_of(g_x_evt_grp[XEV_GROUP_NO].ev, [](const X_Evt& evt) { return evt.active; }));
+
     const std::vector<std::pair<void (*)(X_Evt&), const char*>> faults{
         {[](X_Evt& evt) { evt.x = 11; }, "(8-10)"},
         {[](X_Evt& evt) { evt.r_random_type_num = 2; }, "r_random_type[1] is XEV_ROCK_NO"},
