@@ -144,7 +144,8 @@ TEST_F(CampaignContent, TheTowersLevelsTheGoblinsAndTheBossesFollowTheirSchedule
     for (const auto& [type, first_act] : {std::pair{R_TYPE_NINJA, 456}, std::pair{R_TYPE_ATHENA, 611}}) {
         int act = FIRST_TOWER_ACT;
         while (act < FIRST_TOWER_ACT + TOWER_ACT_NUM &&
-               !std::ranges::any_of(filled_slots(act), [type](const auto& slot) { return slot.second.r_type == type; }))
+               !std::ranges::any_of(filled_slots(act),
+                                    [wanted = type](const auto& slot) { return slot.second.r_type == wanted; }))
             ++act;
         EXPECT_EQ(act, first_act) << type;
     }
