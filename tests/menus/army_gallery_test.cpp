@@ -70,18 +70,14 @@ TEST_P(ArmyGallery, DISABLED_PadsAndBoxes) {
 
     open_pad(unit);
     EXPECT_TRUE(screenshot(shot("02_tall_pad")));
-    show_box(BUTTON_INFOPAD_BUYLEVEL);
-    EXPECT_TRUE(screenshot(shot("03_box_levels")));
-    close_box();
-    show_box(BUTTON_INFOPAD_CHANGESKILL);
-    EXPECT_TRUE(screenshot(shot("04_box_ability")));
-    close_box();
-    show_box(BUTTON_INFOPAD_REFRESH_ATTRIBUTE);
-    EXPECT_TRUE(screenshot(shot("05_box_extra_attribute")));
-    close_box();
-    show_box(BUTTON_INFOPAD_DELHERO);
-    EXPECT_TRUE(screenshot(shot("06_box_dismiss")));
-    close_box();
+    for (const auto& [button, name] : {std::pair{BUTTON_INFOPAD_BUYLEVEL, "03_box_levels"},
+                                       {BUTTON_INFOPAD_CHANGESKILL, "04_box_ability"},
+                                       {BUTTON_INFOPAD_REFRESH_ATTRIBUTE, "05_box_extra_attribute"},
+                                       {BUTTON_INFOPAD_DELHERO, "06_box_dismiss"}}) {
+        show_box(button);
+        EXPECT_TRUE(screenshot(shot(name)));
+        close_box();
+    }
     set_purse(RICH, 0);
     show_box(BUTTON_INFOPAD_BUYORLEVELUPEQ);
     EXPECT_TRUE(screenshot(shot("07_box_short_of_gems")));
