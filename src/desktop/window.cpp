@@ -35,6 +35,7 @@ public:
             if (in_background_ && !director().has_ended()) {
                 SDL_WaitEvent(nullptr);
                 // The window may need repainting while it stands behind the browser.
+                display_.invalidate();
                 show();
             } else {
                 frame();
@@ -54,10 +55,10 @@ private:
         std::this_thread::sleep_until(deadline_);
     }
 
+    // A picture that is the same as the last is neither drawn nor presented again; the frame still ticks.
     void show() {
         director().draw(canvas_);
-        display_.draw(canvas_);
-        display_.present();
+        if (display_.draw(canvas_)) display_.present();
     }
 
     // The input method is on only while a field wants text.
@@ -71,6 +72,9 @@ private:
         switch (event.type) {
             case SDL_QUIT: director().end(); break;
             case SDL_WINDOWEVENT: handle_window(event.window); break;
+            // The driver lost what was drawn.
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET: display_.invalidate(); break;
             case SDL_KEYDOWN: handle_key(event.key); break;
             case SDL_TEXTINPUT:
                 if (TextField* field = TextField::attached()) field->insert(event.text.text);
@@ -125,7 +129,12 @@ private:
                 break;
             case SDL_WINDOWEVENT_RESTORED:
             case SDL_WINDOWEVENT_SHOWN:
+                display_.invalidate();
+                set_background(false);
+                break;
             case SDL_WINDOWEVENT_FOCUS_GAINED: set_background(false); break;
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_SIZE_CHANGED: display_.invalidate(); break;
             default: break;
         }
     }

@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 #include "engine/log.h"
 
@@ -90,10 +92,12 @@ Display::~Display() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-SDL_Texture* Display::uploaded(const Texture& texture) {
-    const auto [entry, is_new] = textures_.try_emplace(&texture, Uploaded{.source = texture.weak_from_this()});
-    auto& result = entry->second.texture;
-    if (!is_new) return result.get();
+Display::Uploaded& Display::uploaded(const Texture& texture) {
+    const auto [entry, is_new] =
+        textures_.try_emplace(&texture, Uploaded{.source = texture.weak_from_this(), .serial = ++uploads_});
+    Uploaded& upload = entry->second;
+    auto& result = upload.texture;
+    if (!is_new) return upload;
 
     if (const Surface surface = decode(texture)) {
         premultiply(*surface);
@@ -101,16 +105,16 @@ SDL_Texture* Display::uploaded(const Texture& texture) {
     }
     if (!result) {
         log("Error, cannot load the picture %s: %s", texture.path.c_str(), SDL_GetError());
-        return nullptr;
+        return upload;
     }
     SDL_SetTextureBlendMode(
         result.get(),
         SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD));
-    return result.get();
+    return upload;
 }
 
-void Display::draw(const Canvas& canvas) {
+bool Display::draw(const Canvas& canvas) {
     std::erase_if(textures_, [](const auto& entry) { return entry.second.source.expired(); });
 
     const Rect& view = canvas.view();
@@ -120,16 +124,73 @@ void Display::draw(const Canvas& canvas) {
         vertex.position = {(vertex.position.x - view.left()) * zoom.x, (view.top() - vertex.position.y) * zoom.y};
     }
 
-    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
-    SDL_RenderClear(renderer_.get());
-    for (const Canvas::Batch& batch : canvas.batches()) {
-        SDL_Texture* texture = uploaded(*batch.texture);
+    // Each triangle's digest covers its texture and its corners, so that another picture in the same place, or a
+    // texture at an address that an earlier one had, changes it. A damaged picture draws nothing.
+    changes_.begin(frame_size_);
+    drawn_.assign(canvas.batches().size(), false);
+    for (std::size_t b = 0; b < canvas.batches().size(); ++b) {
+        const Canvas::Batch& batch = canvas.batches()[b];
+        const Uploaded& upload = uploaded(*batch.texture);
+        if (!upload.texture) continue;
+        drawn_[b] = true;
+        const std::span<const Vertex> corners(&in_pixels_.at(batch.first_vertex), batch.vertex_count);
+        const std::span<const int> indices = canvas.indices().subspan(batch.first_index, batch.index_count);
+        for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+            const std::array triangle{corners[indices[i]], corners[indices[i + 1]], corners[indices[i + 2]]};
+            changes_.add_triangle(digest_of(triangle.data(), sizeof triangle, upload.serial), triangle[0].position,
+                                  triangle[1].position, triangle[2].position);
+        }
+    }
+    const std::vector<PixelRect>& changed = changes_.finish();
+    if (changed.empty()) return false;
+
+    if (!picture_ && !picture_refused_) {
+        picture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                         static_cast<int>(frame_size_.width), static_cast<int>(frame_size_.height)));
+        if (picture_) SDL_SetTextureBlendMode(picture_.get(), SDL_BLENDMODE_NONE);
+        picture_refused_ = !picture_;
+    }
+    const bool kept = picture_ && SDL_SetRenderTarget(renderer_.get(), picture_.get()) == 0;
+    if (!kept || changes_.all_changed()) {
+        SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+        SDL_RenderClear(renderer_.get());
+        draw_batches(canvas.batches(), in_pixels_, canvas.indices());
+    } else {
+        std::vector<SDL_Rect> areas;
+        for (const PixelRect& area : changed) areas.push_back({area.x, area.y, area.width, area.height});
+        SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+        SDL_RenderFillRects(renderer_.get(), areas.data(), static_cast<int>(areas.size()));
+        geometry_.cut(canvas, in_pixels_, changes_, drawn_);
+        draw_batches(geometry_.batches(), geometry_.vertices(), geometry_.indices());
+    }
+    if (kept) {
+        SDL_SetRenderTarget(renderer_.get(), nullptr);
+        // Pixel for pixel, when the window has the picture's size.
+        int width = 0;
+        int height = 0;
+        SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+        const bool same_size = Size{width, height} == frame_size_;
+        SDL_SetTextureScaleMode(picture_.get(), same_size ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        if (!same_size) {
+            SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+            SDL_RenderClear(renderer_.get());
+        }
+        SDL_RenderCopy(renderer_.get(), picture_.get(), nullptr, nullptr);
+    }
+    return true;
+}
+
+void Display::draw_batches(std::span<const Canvas::Batch> batches, std::span<const Vertex> vertices,
+                           std::span<const int> indices) {
+    for (const Canvas::Batch& batch : batches) {
+        SDL_Texture* texture = uploaded(*batch.texture).texture.get();
         if (!texture) continue;
-        const Vertex& first = in_pixels_.at(batch.first_vertex);
+        const Vertex& first = vertices[batch.first_vertex];
         SDL_RenderGeometryRaw(renderer_.get(), texture, &first.position.x, sizeof(Vertex),
                               reinterpret_cast<const SDL_Color*>(&first.paint), sizeof(Vertex), &first.uv.x,
-                              sizeof(Vertex), batch.vertex_count, &canvas.indices()[batch.first_index],
-                              batch.index_count, sizeof(int));
+                              sizeof(Vertex), batch.vertex_count, &indices[batch.first_index], batch.index_count,
+                              sizeof(int));
     }
 }
 
@@ -138,12 +199,16 @@ void Display::present() { SDL_RenderPresent(renderer_.get()); }
 bool Display::save_png(const std::string& path) {
     int width = 0;
     int height = 0;
-    SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+    if (picture_ && SDL_SetRenderTarget(renderer_.get(), picture_.get()) == 0) {
+        SDL_QueryTexture(picture_.get(), nullptr, nullptr, &width, &height);
+    } else {
+        SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+    }
     const Surface picture = make_surface(width, height);
-    return picture &&
-           SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, picture->pixels, picture->pitch) ==
-               0 &&
-           IMG_SavePNG(picture.get(), path.c_str()) == 0;
+    const bool read = picture && SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, picture->pixels,
+                                                      picture->pitch) == 0;
+    SDL_SetRenderTarget(renderer_.get(), nullptr);
+    return read && IMG_SavePNG(picture.get(), path.c_str()) == 0;
 }
 
 }  // namespace engine

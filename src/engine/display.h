@@ -2,10 +2,12 @@
 
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "engine/canvas.h"
+#include "engine/changed_tiles.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -31,9 +33,13 @@ public:
     // What mouse positions count in, whatever the window's size.
     Size frame_size() const { return frame_size_; }
 
-    void draw(const Canvas& canvas);
+    // Draws what differs from the last picture, and returns false when nothing does: then there is nothing to
+    // present either.
+    bool draw(const Canvas& canvas);
     void present();
-    // Between drawing and presenting.
+    // The next draw draws everything, as a window that was exposed or resized needs.
+    void invalidate() { changes_.invalidate(); }
+    // The last picture drawn.
     bool save_png(const std::string& path);
 
 private:
@@ -45,16 +51,27 @@ private:
     struct Uploaded {
         std::weak_ptr<const Texture> source;
         std::unique_ptr<SDL_Texture, Deleter> texture;  // null for a damaged picture
+        std::uint64_t serial = 0;                       // tells a texture from one that took its address later
     };
 
     Display() = default;
-    SDL_Texture* uploaded(const Texture& texture);
+    Uploaded& uploaded(const Texture& texture);
+    void draw_batches(std::span<const Canvas::Batch> batches, std::span<const Vertex> vertices,
+                      std::span<const int> indices);
 
     Size frame_size_;
     std::unique_ptr<SDL_Window, Deleter> window_;
     std::unique_ptr<SDL_Renderer, Deleter> renderer_;
     std::map<const Texture*, Uploaded> textures_;
+    std::uint64_t uploads_ = 0;
     std::vector<Vertex> in_pixels_;
+    ChangedTiles changes_;
+    ChangedGeometry geometry_;
+    std::vector<bool> drawn_;  // by batch: whether its picture could be loaded
+    // Holds the picture between frames, so that only its changed parts are drawn again; null where the renderer
+    // cannot draw into a texture, and then every frame is drawn whole.
+    std::unique_ptr<SDL_Texture, Deleter> picture_;
+    bool picture_refused_ = false;
 };
 
 }  // namespace engine
