@@ -45,9 +45,8 @@ Paint Paint::of(Color color, int opacity, bool additive) {
 void Canvas::begin(const Rect& view) {
     view_ = clip_ = view;
     transform_ = {};
-    vertices_.clear();
-    indices_.clear();
-    batches_.clear();
+    piles_in_use_ = 0;
+    gathered_.fresh = false;
 }
 
 void Canvas::draw_frame(const Frame& frame, const Rect& area, Paint paint) {
@@ -84,17 +83,56 @@ void Canvas::draw_quad(const Texture& texture, const Quad& quad) {
 }
 
 void Canvas::add_polygon(const Texture& texture, std::span<const Vertex> corners) {
-    if (batches_.empty() || batches_.back().texture != &texture) {
-        batches_.push_back({&texture, static_cast<int>(vertices_.size()), static_cast<int>(indices_.size())});
+    Vec2 low = corners.front().position;
+    Vec2 high = low;
+    for (const Vertex& corner : corners) {
+        low = {std::min(low.x, corner.position.x), std::min(low.y, corner.position.y)};
+        high = {std::max(high.x, corner.position.x), std::max(high.y, corner.position.y)};
     }
-    Batch& batch = batches_.back();
-    const int first = batch.vertex_count;
-    vertices_.insert(vertices_.end(), corners.begin(), corners.end());
-    batch.vertex_count += static_cast<int>(corners.size());
-    for (int i = first + 2; i < batch.vertex_count; ++i) {
-        for (const int index : {first, i - 1, i}) indices_.push_back(index);
-        batch.index_count += 3;
+    // The earliest batch of the texture that can be reached going back over batches that do not reach into the
+    // polygon's bounds; touching counts as reaching.
+    constexpr std::size_t MOST_PASSED = 32;
+    Pile* joined = nullptr;
+    for (std::size_t back = 0; back < std::min(piles_in_use_, MOST_PASSED); ++back) {
+        Pile& pile = piles_[piles_in_use_ - 1 - back];
+        if (pile.texture == &texture) joined = &pile;
+        if (pile.low.x <= high.x && low.x <= pile.high.x && pile.low.y <= high.y && low.y <= pile.high.y) break;
     }
+    if (!joined) {
+        if (piles_in_use_ == piles_.size()) piles_.emplace_back();
+        joined = &piles_[piles_in_use_++];
+        joined->texture = &texture;
+        joined->low = low;
+        joined->high = high;
+        joined->vertices.clear();
+        joined->indices.clear();
+    }
+    joined->low = {std::min(joined->low.x, low.x), std::min(joined->low.y, low.y)};
+    joined->high = {std::max(joined->high.x, high.x), std::max(joined->high.y, high.y)};
+    const int first = static_cast<int>(joined->vertices.size());
+    joined->vertices.insert(joined->vertices.end(), corners.begin(), corners.end());
+    const int count = static_cast<int>(joined->vertices.size());
+    for (int i = first + 2; i < count; ++i) {
+        for (const int index : {first, i - 1, i}) joined->indices.push_back(index);
+    }
+    gathered_.fresh = false;
+}
+
+const Canvas::Gathered& Canvas::gathered() const {
+    if (gathered_.fresh) return gathered_;
+    gathered_.vertices.clear();
+    gathered_.indices.clear();
+    gathered_.batches.clear();
+    for (std::size_t i = 0; i < piles_in_use_; ++i) {
+        const Pile& pile = piles_[i];
+        gathered_.batches.push_back({pile.texture, static_cast<int>(gathered_.vertices.size()),
+                                     static_cast<int>(gathered_.indices.size()), static_cast<int>(pile.vertices.size()),
+                                     static_cast<int>(pile.indices.size())});
+        gathered_.vertices.insert(gathered_.vertices.end(), pile.vertices.begin(), pile.vertices.end());
+        gathered_.indices.insert(gathered_.indices.end(), pile.indices.begin(), pile.indices.end());
+    }
+    gathered_.fresh = true;
+    return gathered_;
 }
 
 Canvas::Clip::Clip(Canvas& canvas, const Rect& area) : canvas_(canvas), outer_(canvas.clip_) {

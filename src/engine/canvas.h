@@ -28,7 +28,10 @@ struct Vertex {
     Vec2 uv;
 };
 
-// A frame's draw list: triangles, clipped on the way in, so that only a change of texture starts a new batch.
+// A frame's draw list: triangles, clipped on the way in, so that only a change of texture starts a new batch. A
+// polygon joins an earlier batch of its texture when nothing drawn since reaches into its bounds, since the order of
+// things that share no pixel does not show: a row of cards, each of a picture, an icon and a text, takes one batch
+// for each kind of part, not one for each part.
 class Canvas {
 public:
     struct Batch {
@@ -67,19 +70,35 @@ public:
     };
 
     const Rect& view() const { return view_; }
-    std::span<const Vertex> vertices() const { return vertices_; }
-    std::span<const int> indices() const { return indices_; }
-    std::span<const Batch> batches() const { return batches_; }
+    std::span<const Vertex> vertices() const { return gathered().vertices; }
+    std::span<const int> indices() const { return gathered().indices; }
+    std::span<const Batch> batches() const { return gathered().batches; }
 
 private:
+    // A batch while it is filled: its bounds cover all of its corners.
+    struct Pile {
+        const Texture* texture;
+        Vec2 low;
+        Vec2 high;
+        std::vector<Vertex> vertices;
+        std::vector<int> indices;
+    };
+    struct Gathered {
+        std::vector<Vertex> vertices;
+        std::vector<int> indices;
+        std::vector<Batch> batches;
+        bool fresh = false;
+    };
+
     void add_polygon(const Texture& texture, std::span<const Vertex> corners);
+    const Gathered& gathered() const;
 
     Transform transform_;
     Rect view_;
     Rect clip_;
-    std::vector<Vertex> vertices_;
-    std::vector<int> indices_;
-    std::vector<Batch> batches_;
+    std::vector<Pile> piles_;
+    std::size_t piles_in_use_ = 0;  // the rest keep their room for the next frame
+    mutable Gathered gathered_;
 };
 
 }  // namespace engine
