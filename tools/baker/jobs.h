@@ -11,7 +11,10 @@ struct Job {
     std::function<void()> work;
 };
 
-// Runs all the jobs on all the cores, then throws one Error that lists every failure.
+// As many jobs at a time as the build that started the baker runs: its -j, or a job a core.
+unsigned build_jobs();
+
+// Runs all the jobs, build_jobs() at a time, then throws one Error that lists every failure.
 void run_jobs(const std::vector<Job>& jobs);
 
 }  // namespace baker

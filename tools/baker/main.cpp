@@ -6,6 +6,7 @@
 
 #include "bakery.h"
 #include "error.h"
+#include "jobs.h"
 #include "render.h"
 
 namespace baker {
@@ -39,6 +40,8 @@ bool run_command(std::span<const std::string> words) {
 }  // namespace baker
 
 int main(int argc, char** argv) {
+    // librsvg draws filters on a thread pool of its own, a thread a core unless told otherwise.
+    setenv("RAYON_NUM_THREADS", std::to_string(baker::build_jobs()).c_str(), 0);
     try {
         if (baker::run_command(std::vector<std::string>(argv + 1, argv + argc))) return EXIT_SUCCESS;
         std::cerr << baker::USAGE;
