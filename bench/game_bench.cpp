@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "battle/rules/battle_state.h"
+#include "engine/canvas.h"
+#include "engine/director.h"
 #include "engine/display.h"
 #include "engine/log.h"
 #include "measure.h"
@@ -15,6 +17,7 @@ using namespace harness;
 namespace {
 
 constexpr int BATTLE_FRAMES = 10000;
+constexpr int WINDOW_FRAMES = 600;  // ten seconds of play
 constexpr int UNDYING = 1000000;
 
 void must(bool done, const char* what) {
@@ -48,6 +51,24 @@ Figures battle_frame() {
     }
     return meter.figures();
 }
+
+// The same, drawn and presented in a real window, since drawing is where a frame spends its time. "list" is the figure
+// above, "whole" the frame.
+Figures battle_frame_in_a_window(Renderer renderer) {
+    const Battle battle;
+    fill_field();
+    const auto window = open_window(renderer);
+    if (!window) return {};
+    FrameMeter meter(window.get());
+    for (int frame = 0; frame < WINDOW_FRAMES; ++frame) {
+        keep_fighting();
+        meter.run_frame();
+    }
+    return meter.figures();
+}
+
+Figures battle_frame_in_a_window_on_software_gl() { return battle_frame_in_a_window(Renderer::SoftwareGl); }
+Figures battle_frame_in_a_window_on_sdl_renderer() { return battle_frame_in_a_window(Renderer::Sdl); }
 
 // The budget is 300 times real time.
 Figures battle_without_window() {
@@ -87,13 +108,23 @@ Figures loader() {
     return {{"seconds", stopwatch.seconds()}};
 }
 
+// The scenario's window, where it has one.
+engine::Display* g_window = nullptr;
+
+void show() {
+    if (!g_window) return;
+    engine::Canvas canvas;
+    engine::director().draw(canvas);
+    if (g_window->draw(canvas)) g_window->present();
+}
+
 void play_and_leave(int act, bool drawn) {
     must(enter_act(act), "enter an act");
     for (int round = 0; round < 3; ++round) {
         get_hero()->life = UNDYING;
         play_round();
     }
-    if (drawn) draw_frame()->present();
+    if (drawn) show();
     must(force_win(), "win");
     press(BUTTON_PASSRESULT_YES);
     goto_sc(sc_manager.cur_sc, SC_ACT_SHOW);
@@ -113,16 +144,19 @@ Figures memory_over_200_battles() {
     return figures;
 }
 
-// After every scene has been drawn, in the language with the largest font. The budget is 200 MiB.
+// The English game in a real window on software GL, after every scene has been drawn. The budget is 200 MiB.
 Figures memory_with_software_gl() {
-    Game game({.lang = LANG_JP});
-    draw_frame()->present();
+    Game game({.lang = LANG_EN});
+    const auto window = open_window(Renderer::SoftwareGl);
+    if (!window) return {};
+    g_window = window.get();
+    show();
     must(game.boot() && start_new_game(), "start a game");
     for (const SceneId scene :
          {SC_FIRST, SC_CHOOSEHERO, SC_PURCHASE, SC_THECARDSLOT, SC_TASK, SC_ACTSELECT, SC_ACT_SHOW}) {
         goto_sc(sc_manager.cur_sc, scene);
         settle();
-        draw_frame()->present();
+        show();
     }
     play_and_leave(1, true);
     return {{"peak_mib", memory_mib("VmHWM:")}};
@@ -131,6 +165,8 @@ Figures memory_with_software_gl() {
 }  // namespace
 
 SCENARIO(battle_frame);
+SCENARIO(battle_frame_in_a_window_on_software_gl);
+SCENARIO(battle_frame_in_a_window_on_sdl_renderer);
 SCENARIO(battle_without_window);
 SCENARIO(first_picture);
 SCENARIO(loader);

@@ -5,9 +5,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 
+#include "engine/director.h"
+#include "engine/display.h"
+#include "engine/log.h"
 #include "support/driver.h"
 #include "support/sandbox.h"
 
@@ -39,21 +43,41 @@ void measure(benchmark::State& state, Figures (*scenario)()) {
         state.counters[name.data()] = value;
 }
 
+std::unique_ptr<engine::Display> open_window(Renderer renderer) {
+    if (!std::getenv("DISPLAY")) {
+        engine::log("Error, no X display to open a window on: start the benchmark with bench/run");
+        return nullptr;
+    }
+    setenv("SDL_RENDER_DRIVER", renderer == Renderer::SoftwareGl ? "opengl" : "software", 1);
+    std::string error;
+    auto window =
+        engine::Display::open("Kelvarion", engine::director().frame_size(), engine::Display::Mode::Windowed, error);
+    if (!window) engine::log("Error, cannot open a window: %s", error.c_str());
+    return window;
+}
+
 void FrameMeter::run_frame() {
     const Stopwatch stopwatch;
     harness::step();
     engine::director().draw(canvas_);
-    milliseconds_.push_back(stopwatch.seconds() * 1000);
+    list_milliseconds_.push_back(stopwatch.seconds() * 1000);
+    if (window_) {
+        if (window_->draw(canvas_)) window_->present();
+        whole_milliseconds_.push_back(stopwatch.seconds() * 1000);
+    }
     most_batches_ = std::max(most_batches_, canvas_.batches().size());
     most_vertices_ = std::max(most_vertices_, canvas_.vertices().size());
 }
 
 Figures FrameMeter::figures() {
-    std::ranges::sort(milliseconds_);
-    return {{"median_ms", milliseconds_.at(milliseconds_.size() / 2)},
-            {"p99_ms", milliseconds_.at(milliseconds_.size() * 99 / 100)},
-            {"most_draw_calls", most_batches_},
-            {"most_quads", most_vertices_ / 4}};
+    Figures figures{{"most_draw_calls", most_batches_}, {"most_quads", most_vertices_ / 4}};
+    for (auto& [name, milliseconds] : {std::pair{"list", &list_milliseconds_}, {"whole", &whole_milliseconds_}}) {
+        if (milliseconds->empty()) continue;
+        std::ranges::sort(*milliseconds);
+        figures[std::string(name) + "_median_ms"] = milliseconds->at(milliseconds->size() / 2);
+        figures[std::string(name) + "_p99_ms"] = milliseconds->at(milliseconds->size() * 99 / 100);
+    }
+    return figures;
 }
 
 double memory_mib(const std::string& field) {

@@ -4,15 +4,20 @@
 
 #include <chrono>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/canvas.h"
 
+namespace engine {
+class Display;
+}
+
 using Figures = std::map<std::string, double>;
 
 // Runs a scenario in a process of its own, since a process can start the game once, and shows its figures as the
-// benchmark's counters. A logged error fails it.
+// benchmark's counters. A logged error fails it. The run's own time says nothing: the scenarios time themselves.
 void measure(benchmark::State& state, Figures (*scenario)());
 #define SCENARIO(name) BENCHMARK_CAPTURE(measure, name, name)->Iterations(1)->Unit(benchmark::kMillisecond)
 
@@ -24,15 +29,26 @@ private:
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 
-// Times frames: the update and the building of the draw list, not what the graphics driver does with it.
+enum class Renderer { SoftwareGl, Sdl };
+inline const char* name_of(Renderer renderer) { return renderer == Renderer::SoftwareGl ? "gl" : "sdl"; }
+
+// A real window on the X display, as the game opens it, drawn by Mesa's GL or by SDL's own software renderer. Null,
+// with a logged error, where there is none.
+std::unique_ptr<engine::Display> open_window(Renderer renderer);
+
+// Times frames. "list" is the update and the building of the draw list; with a window, "whole" adds drawing and
+// presenting it, where a real frame spends most of its time.
 class FrameMeter {
 public:
+    explicit FrameMeter(engine::Display* window = nullptr) : window_(window) {}
     void run_frame();
     Figures figures();
 
 private:
+    engine::Display* window_;
     engine::Canvas canvas_;
-    std::vector<double> milliseconds_;
+    std::vector<double> list_milliseconds_;
+    std::vector<double> whole_milliseconds_;
     std::size_t most_batches_ = 0;
     std::size_t most_vertices_ = 0;
 };
