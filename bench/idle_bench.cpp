@@ -105,8 +105,8 @@ Figures wesnoth(const std::string& flags) {
 }
 
 Figures wesnoth_main_menu() { return wesnoth(""); }
-// Its test scenario, waiting for the player's first move.
-Figures wesnoth_battle() { return wesnoth("-t"); }
+// A local game on its default map against its AI, waiting for the player's first move.
+Figures wesnoth_battle() { return wesnoth("--multiplayer --controller 1:human --controller 2:ai"); }
 
 }  // namespace
 
