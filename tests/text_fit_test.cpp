@@ -70,7 +70,7 @@ bool is_caption(const engine::Label& label, const engine::Node& frame) {
 
 // A text's frame is the smallest picture around its first glyph among the text's ancestors up to the root and their
 // children, which leaves out the decoration of other parts. One line for each visible text under `root` that leaves
-// its frame.
+// its frame, or that has a line beginning with a blank.
 std::vector<std::string> misfits(engine::Node* root) {
     std::vector<const engine::Label*> labels;
     walk(root, [&](engine::Node* node) {
@@ -96,6 +96,9 @@ std::vector<std::string> misfits(engine::Node* root) {
     for (const engine::Label* label : labels) {
         std::vector<engine::Rect> glyphs;
         for (int index = 0; index < label->glyph_count(); ++index) {
+            const bool new_line = index > 0 && label->glyph(index)->x() < label->glyph(index - 1)->x();
+            if (new_line && is_blank(label->character(index)))
+                found.push_back("\"" + label->text() + "\" has a line that begins with a blank");
             if (!is_blank(label->character(index))) glyphs.push_back(world_box(*label->glyph(index)));
         }
         if (glyphs.empty()) continue;
