@@ -14,6 +14,7 @@
 #include "battle/view/guide.h"
 #include "campaign/act_infobox.h"
 #include "engine/label.h"
+#include "engine/table_view.h"
 #include "engine/text_input.h"
 #include "menus/act_map_scene.h"
 #include "menus/act_select_scene.h"
@@ -39,6 +40,8 @@ using namespace camp;
 namespace {
 
 constexpr std::array<const char*, LANG_COUNT> LANG_CODES{"en", "zh", "ja", "zh_hant", "ko"};
+
+constexpr int FULL_OPACITY = 255;
 
 // Antialiasing may reach half a point past a glyph's box.
 constexpr float TOLERANCE = 0.5f;
@@ -68,25 +71,32 @@ bool is_caption(const engine::Label& label, const engine::Node& frame) {
            -label.y() > frame.height() * frame.scale_y() / 3;
 }
 
-// A text's frame is the smallest picture around its first glyph among the text's ancestors up to the root and their
+// A text's frame is the smallest shown picture around its middle among the text's ancestors up to the root and their
 // children, which leaves out the decoration of other parts. One line for each visible text under `root` that leaves
 // its frame, or that has a line beginning with a blank.
 std::vector<std::string> misfits(engine::Node* root) {
     std::vector<const engine::Label*> labels;
     walk(root, [&](engine::Node* node) {
-        if (auto* label = dynamic_cast<engine::Label*>(node)) labels.push_back(label);
+        auto* label = dynamic_cast<engine::Label*>(node);
+        if (label && label->opacity() > 0) labels.push_back(label);
     });
     const auto is_picture = [](const engine::Node* node) {
         const auto* sprite = dynamic_cast<const engine::Sprite*>(node);
         return sprite && sprite->frame() && sprite->is_visible() && !dynamic_cast<const engine::Label*>(node->parent());
     };
+    // A link is a text on a button that is not shown: the button still frames it.
+    const auto is_shown_or_link = [](const engine::Node* picture, const engine::Label* label) {
+        return picture->opacity() > 0 ||
+               (picture->parent() == label->parent() && dynamic_cast<const IMGButton*>(label->parent()));
+    };
     const auto pictures_around = [&](const engine::Label* label) {
         std::vector<const engine::Node*> pictures;
+        const auto consider = [&](const engine::Node* node) {
+            if (is_picture(node) && is_shown_or_link(node, label)) pictures.push_back(node);
+        };
         for (const engine::Node* ancestor = label->parent(); ancestor; ancestor = ancestor->parent()) {
-            if (is_picture(ancestor)) pictures.push_back(ancestor);
-            for (const engine::Node* child : ancestor->children()) {
-                if (is_picture(child)) pictures.push_back(child);
-            }
+            consider(ancestor);
+            for (const engine::Node* child : ancestor->children()) consider(child);
             if (ancestor == root) break;
         }
         return pictures;
@@ -102,18 +112,6 @@ std::vector<std::string> misfits(engine::Node* root) {
             if (!is_blank(label->character(index))) glyphs.push_back(world_box(*label->glyph(index)));
         }
         if (glyphs.empty()) continue;
-        const engine::Vec2 start = glyphs.front().centre();
-        const engine::Node* frame = nullptr;
-        float frame_area = 0;
-        for (const engine::Node* picture : pictures_around(label)) {
-            const engine::Rect box = world_box(*picture);
-            const float area = box.size.width * box.size.height;
-            if (box.contains(start) && (!frame || area < frame_area))
-                std::tie(frame, frame_area) = std::pair(picture, area);
-        }
-        if (!frame) continue;  // a line on the screen, such as a score or a status
-        if (is_caption(*label, *frame)) continue;
-        const engine::Rect box = world_box(*frame);
         engine::Rect text = glyphs.front();
         for (const engine::Rect& glyph : glyphs) {
             const float left = std::min(text.left(), glyph.left());
@@ -121,6 +119,19 @@ std::vector<std::string> misfits(engine::Node* root) {
             text = {{left, bottom},
                     {std::max(text.right(), glyph.right()) - left, std::max(text.top(), glyph.top()) - bottom}};
         }
+        const engine::Node* frame = nullptr;
+        float frame_area = 0;
+        for (const engine::Node* picture : pictures_around(label)) {
+            const engine::Rect box = world_box(*picture);
+            const float area = box.size.width * box.size.height;
+            // An icon between the words is no frame.
+            const bool wide_enough = box.size.width >= text.size.width / 2;
+            if (wide_enough && box.contains(text.centre()) && (!frame || area < frame_area))
+                std::tie(frame, frame_area) = std::pair(picture, area);
+        }
+        if (!frame) continue;  // a line on the screen, such as a score or a status
+        if (is_caption(*label, *frame)) continue;
+        const engine::Rect box = world_box(*frame);
         if (inside(text, box)) continue;
         char line[200];
         std::snprintf(line, sizeof line, " (%.0f..%.0f x %.0f..%.0f) leaves its frame (%.0f..%.0f x %.0f..%.0f)",
@@ -150,12 +161,15 @@ void report(const std::string& what, const std::vector<std::string>& misfits) {
     }
 }
 
-// The bubbles are hidden until they are needed.
+// The bubbles are hidden, or faded out, until they are needed.
 void expect_bubbles_fit(engine::Node* root) {
     for (GuidePointer* bubble : all_of<GuidePointer>(root)) {
         const bool was_visible = bubble->is_visible();
+        const int was_opacity = bubble->opacity();
         bubble->set_visible(true);
+        bubble->set_opacity(FULL_OPACITY);
         report("bubble", misfits(bubble));
+        bubble->set_opacity(was_opacity);
         bubble->set_visible(was_visible);
     }
 }
@@ -336,11 +350,34 @@ TEST_P(TextsFit, InEveryBubble) {
     }
 }
 
+// A list makes the cells in view only, so it is scrolled through a stretch at a time.
+void expect_buttons_fit_in_scene(const std::string& what) {
+    constexpr int MAX_STRETCHES = 100;
+    expect_fit(engine::director().running_scene(), what);
+    for (engine::TableView* list : harness::find_all<engine::TableView>()) {
+        const engine::Vec2 start = list->content_offset();
+        const float stretch = std::min(list->width(), list->height());
+        for (int count = 1; count <= MAX_STRETCHES; ++count) {
+            // A row takes the first coordinate and a column the second.
+            const float scrolled = stretch * static_cast<float>(count);
+            list->set_content_offset(start + engine::Vec2{-scrolled, scrolled});
+            if (harness::find_all<engine::TableCell>(list).empty()) break;
+            expect_fit(list, what);
+        }
+        list->set_content_offset(start);
+    }
+}
+
 TEST_P(TextsFit, OnEveryButton) {
-    for (const SceneId id :
-         {SC_FIRST, SC_CHOOSEHERO, SC_ACT_SHOW, SC_ACTSELECT, SC_THECARDSLOT, SC_PURCHASE, SC_TASK}) {
+    for (const SceneId id : {SC_FIRST, SC_CHOOSEHERO, SC_ACT_SHOW, SC_ACTSELECT, SC_THECARDSLOT, SC_TASK}) {
         go_to(id);
-        expect_buttons_fit(engine::director().running_scene(), "button in scene " + std::to_string(id));
+        expect_buttons_fit_in_scene("button in scene " + std::to_string(id));
+    }
+    for (const ShopStyle style : {SHOP_STYLE_ITEM, SHOP_STYLE_EQ, SHOP_STYLE_GEM}) {
+        if (style == SHOP_STYLE_EQ) set_focus(get_cur_hero_from_slot());  // whose equipment is for sale
+        g_shop_style = style;
+        go_to(SC_PURCHASE);
+        expect_buttons_fit_in_scene("button in shop " + std::to_string(style));
     }
 }
 
