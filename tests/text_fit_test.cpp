@@ -351,7 +351,7 @@ TEST_P(TextsFit, InEveryBubble) {
 }
 
 // A list makes the cells in view only, so it is scrolled through a stretch at a time.
-void expect_buttons_fit_in_scene(const std::string& what) {
+void expect_fit_in_scene(const std::string& what) {
     constexpr int MAX_STRETCHES = 100;
     expect_fit(engine::director().running_scene(), what);
     for (engine::TableView* list : harness::find_all<engine::TableView>()) {
@@ -368,16 +368,16 @@ void expect_buttons_fit_in_scene(const std::string& what) {
     }
 }
 
-TEST_P(TextsFit, OnEveryButton) {
+TEST_P(TextsFit, InEveryScene) {
     for (const SceneId id : {SC_FIRST, SC_CHOOSEHERO, SC_ACT_SHOW, SC_ACTSELECT, SC_THECARDSLOT, SC_TASK}) {
         go_to(id);
-        expect_buttons_fit_in_scene("button in scene " + std::to_string(id));
+        expect_fit_in_scene("scene " + std::to_string(id));
     }
     for (const ShopStyle style : {SHOP_STYLE_ITEM, SHOP_STYLE_EQ, SHOP_STYLE_GEM}) {
         if (style == SHOP_STYLE_EQ) set_focus(get_cur_hero_from_slot());  // whose equipment is for sale
         g_shop_style = style;
         go_to(SC_PURCHASE);
-        expect_buttons_fit_in_scene("button in shop " + std::to_string(style));
+        expect_fit_in_scene("shop " + std::to_string(style));
     }
 }
 
