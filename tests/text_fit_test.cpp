@@ -65,6 +65,14 @@ void walk(engine::Node* node, const Visit& visit) {
     for (engine::Node* child : node->children()) walk(child, visit);
 }
 
+// A line begins where the glyphs go back to the left.
+bool begins_a_line_with_a_blank(const engine::Label& label) {
+    for (int index = 1; index < label.glyph_count(); ++index) {
+        if (label.glyph(index)->x() < label.glyph(index - 1)->x() && is_blank(label.character(index))) return true;
+    }
+    return false;
+}
+
 // A caption hangs under an icon that is a button, and only touches its picture.
 bool is_caption(const engine::Label& label, const engine::Node& frame) {
     return dynamic_cast<const IMGButton*>(label.parent()) && frame.parent() == label.parent() &&
@@ -106,11 +114,10 @@ std::vector<std::string> misfits(engine::Node* root) {
     for (const engine::Label* label : labels) {
         std::vector<engine::Rect> glyphs;
         for (int index = 0; index < label->glyph_count(); ++index) {
-            const bool new_line = index > 0 && label->glyph(index)->x() < label->glyph(index - 1)->x();
-            if (new_line && is_blank(label->character(index)))
-                found.push_back("\"" + label->text() + "\" has a line that begins with a blank");
             if (!is_blank(label->character(index))) glyphs.push_back(world_box(*label->glyph(index)));
         }
+        if (begins_a_line_with_a_blank(*label))
+            found.push_back("\"" + label->text() + "\" has a line that begins with a blank");
         if (glyphs.empty()) continue;
         engine::Rect text = glyphs.front();
         for (const engine::Rect& glyph : glyphs) {
@@ -285,6 +292,14 @@ void expect_buttons_fit(engine::Node* root, const std::string& what) {
     }
 }
 
+// The pads' own texts, which no picture frames.
+void expect_no_line_begins_with_a_blank(engine::Node* root, const std::string& what) {
+    for (const engine::Label* label : harness::find_all<engine::Label>(root)) {
+        if (begins_a_line_with_a_blank(*label))
+            report(what, {"\"" + label->text() + "\" has a line that begins with a blank"});
+    }
+}
+
 struct Shape {
     const char* name;
     engine::Size size;
@@ -392,11 +407,13 @@ TEST_P(TextsFit, OnEveryUnitPad) {
         open_pad(unit);
         const std::string name = std::to_string(type.type);
         expect_buttons_fit(g_card_infopad.get(), "pad of type " + name);
+        expect_no_line_begins_with_a_blank(g_card_infopad.get(), "pad of type " + name);
         expect_bubbles_fit(g_card_infopad.get());
         if (harness::find_button(BUTTON_INFOPAD_UPGRADEHERO)) {
             harness::press(BUTTON_INFOPAD_UPGRADEHERO);
             harness::run_for(1);  // the title unrolls
             expect_buttons_fit(g_upgrade_pad.get(), "upgrade pad of type " + name);
+            expect_no_line_begins_with_a_blank(g_upgrade_pad.get(), "upgrade pad of type " + name);
             expect_bubbles_fit(g_upgrade_pad.get());
             upgrade_pad_hide();
         }
