@@ -109,11 +109,16 @@ TEST(Wheel, EachListScrollsUnderThePointerAsADragWithinItsEndsAndNothingIsPresse
         EXPECT_EQ(highlights(), lit);
     }
 
-    // A box keeps the wheel from the list beneath it, as it keeps its touches.
-    enter_shop(SHOP_STYLE_ITEM);
-    infobox_show(INFOBOX_MESSAGE, get_cur_sc(), "", "");
-    run_for(0.3f);
-    const engine::Vec2 start = g_tableView_item->content_offset();
-    turn_wheel_at(centre_of(g_tableView_item), -1);
-    EXPECT_EQ(g_tableView_item->content_offset(), start);
+    // A box or a pad keeps the wheel from the list beneath it, as it keeps its touches.
+    for (const auto& [list, cover] :
+         {std::pair{lists[0], std::function<void()>([] { infobox_show(INFOBOX_MESSAGE, get_cur_sc(), "", ""); })},
+          std::pair{lists[2], std::function<void()>([] { open_pad(get_cur_hero_from_slot()); })}}) {
+        SCOPED_TRACE(list.name);
+        list.open();
+        cover();
+        run_for(0.3f);
+        const engine::Vec2 start = list.view()->content_offset();
+        turn_wheel_at(centre_of(list.view()), -1);
+        EXPECT_EQ(list.view()->content_offset(), start);
+    }
 }
