@@ -86,6 +86,7 @@ void ActShowLayer::add_task_button() {
 
     task_button_ =
         sign->add_child(IMGButton::imgbutton_create(BUTTON_SCMAP_TASK, "taskunlight.png", "tasklight.png"), 1);
+    task_button_->set_anchor(0.5f, 0);
     task_button_->set_position(middle_of(sign));
     add_label(task_button_, g_lang_txt[TXT_TASK]);
 
