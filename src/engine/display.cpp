@@ -4,10 +4,8 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <array>
 #include <optional>
 #include <span>
-#include <tuple>
 
 #include "engine/log.h"
 #include "engine/png_reader.h"
@@ -23,7 +21,7 @@ Surface make_surface(int width, int height) {
     return Surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 8 * BYTES_PER_PIXEL, SDL_PIXELFORMAT_RGBA32));
 }
 
-// A picture goes to its texture this many rows at a time, decoded and converted on the way; it is never held whole.
+// A picture goes to its texture this many rows at a time, decoded and premultiplied on the way: it is never held whole.
 constexpr int BAND_ROWS = 64;
 
 void premultiply(std::span<std::uint8_t> pixels) {
@@ -33,25 +31,6 @@ void premultiply(std::span<std::uint8_t> pixels) {
         for (std::size_t channel = at; channel < at + 3; ++channel)
             pixels[channel] = static_cast<std::uint8_t>(pixels[channel] * alpha / 255);
     }
-}
-
-// The 16-bit formats that stand for a declared one, in the order of preference.
-std::span<const Uint32> formats_for(PixelFormat declared) {
-    static constexpr std::array<Uint32, 2> RGB565{SDL_PIXELFORMAT_RGB565, SDL_PIXELFORMAT_BGR565};
-    static constexpr std::array<Uint32, 4> RGBA4444{SDL_PIXELFORMAT_ARGB4444, SDL_PIXELFORMAT_RGBA4444,
-                                                    SDL_PIXELFORMAT_ABGR4444, SDL_PIXELFORMAT_BGRA4444};
-    if (declared == PixelFormat::RGB565) return RGB565;
-    if (declared == PixelFormat::RGBA4444) return RGBA4444;
-    return {};
-}
-
-// A picture is kept in the 16 bits that it declares where the renderer takes them, and in 32 bits elsewhere.
-Uint32 kept_format(PixelFormat declared, const SDL_RendererInfo& renderer) {
-    const std::span offered(renderer.texture_formats, renderer.num_texture_formats);
-    for (const Uint32 format : formats_for(declared)) {
-        if (std::ranges::find(offered, format) != offered.end()) return format;
-    }
-    return SDL_PIXELFORMAT_RGBA32;
 }
 
 // Hands out a picture's pixels as 8-bit RGBA, the next rows at each call, from its file or from memory.
@@ -156,33 +135,23 @@ SDL_Texture* Display::uploaded(const Texture& texture) {
     return result.get();
 }
 
+// Every picture is kept in 32 bits, whatever it declares: the GL renderers offer no 16-bit format, and SDL's software
+// renderer, which offers RGB565, draws one triangle of each quad of such a texture from the wrong bytes.
 std::string Display::upload(const Texture& texture, std::unique_ptr<SDL_Texture, Deleter>& result) {
     PixelSource source(texture);
     if (std::string fault = source.fault(); !fault.empty()) return fault;
-    SDL_RendererInfo renderer{};
-    SDL_GetRendererInfo(renderer_.get(), &renderer);
-    const Uint32 format = kept_format(texture.format, renderer);
-    result.reset(SDL_CreateTexture(renderer_.get(), format, SDL_TEXTUREACCESS_STATIC, texture.width, texture.height));
+    result.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture.width,
+                                   texture.height));
     if (!result) return SDL_GetError();
 
-    const int rgba_stride = BYTES_PER_PIXEL * texture.width;
-    const int kept_stride = SDL_BYTESPERPIXEL(format) * texture.width;
-    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(rgba_stride) * std::min(BAND_ROWS, texture.height));
-    std::vector<std::uint8_t> kept(format == SDL_PIXELFORMAT_RGBA32 ? 0 : rgba.size() / BYTES_PER_PIXEL * 2);
+    const int stride = BYTES_PER_PIXEL * texture.width;
+    std::vector<std::uint8_t> band(static_cast<std::size_t>(stride) * std::min(BAND_ROWS, texture.height));
     for (int top = 0; top < texture.height;) {
-        const int rows = source.read_rows(rgba);
+        const int rows = source.read_rows(band);
         if (rows == 0) return source.fault().empty() ? "it ends early" : source.fault();
-        const std::span band(rgba.data(), static_cast<std::size_t>(rgba_stride) * rows);
-        premultiply(band);
-        const void* pixels = band.data();
-        int stride = rgba_stride;
-        if (!kept.empty()) {
-            SDL_ConvertPixels(texture.width, rows, SDL_PIXELFORMAT_RGBA32, band.data(), rgba_stride, format,
-                              kept.data(), kept_stride);
-            std::tie(pixels, stride) = std::pair(kept.data(), kept_stride);
-        }
+        premultiply(std::span(band).first(static_cast<std::size_t>(stride) * rows));
         const SDL_Rect rect{0, top, texture.width, rows};
-        if (SDL_UpdateTexture(result.get(), &rect, pixels, stride) != 0) return SDL_GetError();
+        if (SDL_UpdateTexture(result.get(), &rect, band.data(), stride) != 0) return SDL_GetError();
         top += rows;
     }
     return {};
