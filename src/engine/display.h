@@ -56,6 +56,8 @@ private:
 
     Display() = default;
     Uploaded& uploaded(const Texture& texture);
+    // Returns why it failed, or nothing.
+    std::string upload(const Texture& texture, std::unique_ptr<SDL_Texture, Deleter>& result);
     void draw_batches(std::span<const Canvas::Batch> batches, std::span<const Vertex> vertices,
                       std::span<const int> indices);
 
