@@ -25,7 +25,7 @@ struct PixelRect {
 // frame shows the same pixels, and need not be drawn again.
 class ChangedTiles {
 public:
-    static constexpr int TILE = 32;
+    static constexpr int TILE = 16;
 
     // Starts a frame on a screen of that size. Another size than the last frame's changes everything.
     void begin(Size pixels);

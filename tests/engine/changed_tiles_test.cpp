@@ -12,8 +12,10 @@ using namespace engine;
 
 namespace {
 
-constexpr Size SCREEN{100, 70};  // the last column and row of tiles are cut short
 constexpr int T = ChangedTiles::TILE;
+constexpr int WIDTH = 3 * T + 4;  // the last column and row of tiles are cut short
+constexpr int HEIGHT = 2 * T + 6;
+constexpr Size SCREEN{WIDTH, HEIGHT};
 
 struct Triangle {
     std::uint64_t digest;
@@ -39,15 +41,15 @@ bool overlap(const PixelRect& one, const PixelRect& other) {
            other.y < one.y + one.height;
 }
 
-const Triangle GROUND{1, {0, 0}, {100, 0}, {0, 70}};
-const Triangle SPOT{2, {40, 40}, {45, 40}, {40, 45}};  // in the tile of column 1, row 1
-const Triangle FAR{3, {97, 5}, {99, 5}, {97, 8}};      // in the tile of column 3, row 0
+const Triangle GROUND{1, {0, 0}, {WIDTH, 0}, {0, HEIGHT}};
+const Triangle SPOT{2, {T + 3, T + 3}, {T + 5, T + 3}, {T + 3, T + 5}};  // in the tile of column 1, row 1
+const Triangle FAR{3, {3 * T + 1, 2}, {3 * T + 3, 2}, {3 * T + 1, 4}};   // in the tile of column 3, row 0
 
 }  // namespace
 
 TEST(ChangedTiles, FindTheTilesThatAFrameChangesAndNoOthers) {
     ChangedTiles tiles;
-    EXPECT_EQ(frame(tiles, {GROUND, SPOT, FAR}), (std::vector<PixelRect>{{0, 0, 100, 70}}));
+    EXPECT_EQ(frame(tiles, {GROUND, SPOT, FAR}), (std::vector<PixelRect>{{0, 0, WIDTH, HEIGHT}}));
     EXPECT_TRUE(tiles.all_changed());
     EXPECT_TRUE(frame(tiles, {GROUND, SPOT, FAR}).empty());
 
@@ -60,7 +62,7 @@ TEST(ChangedTiles, FindTheTilesThatAFrameChangesAndNoOthers) {
     // Its colour changes where it is: only that tile. A triangle in the last column is cut to the screen.
     moved.digest = 7;
     EXPECT_EQ(frame(tiles, {GROUND, moved, FAR}), (std::vector<PixelRect>{{2 * T, T, T, T}}));
-    EXPECT_EQ(frame(tiles, {GROUND, moved}), (std::vector<PixelRect>{{3 * T, 0, 100 - 3 * T, T}}));
+    EXPECT_EQ(frame(tiles, {GROUND, moved}), (std::vector<PixelRect>{{3 * T, 0, WIDTH - 3 * T, T}}));
 
     // Drawn in another order, triangles that share a tile change it, and triangles apart change nothing.
     EXPECT_TRUE(frame(tiles, {GROUND, moved}).empty());
@@ -72,8 +74,8 @@ TEST(ChangedTiles, FindTheTilesThatAFrameChangesAndNoOthers) {
     EXPECT_TRUE(frame(tiles, {GROUND, FAR, moved, {9, {-50, -50}, {-40, -50}, {-50, -40}}}).empty());
 
     tiles.invalidate();
-    EXPECT_EQ(area_of(frame(tiles, {GROUND, FAR, moved})), 100 * 70);
-    EXPECT_EQ(area_of(frame(tiles, {GROUND, FAR, moved}, {120, 70})), 120 * 70);
+    EXPECT_EQ(area_of(frame(tiles, {GROUND, FAR, moved})), WIDTH * HEIGHT);
+    EXPECT_EQ(area_of(frame(tiles, {GROUND, FAR, moved}, {WIDTH + 20, HEIGHT})), (WIDTH + 20) * HEIGHT);
 }
 
 TEST(ChangedTiles, JoinChangedTilesIntoRectanglesThatDoNotOverlap) {
