@@ -70,14 +70,18 @@ Found find_parts() {
     return found;
 }
 
-// Empty when the store holds its table and nothing else, and every page of it reads.
-std::string check() {
-    const Statement integrity = prepare("PRAGMA integrity_check", {});
-    int result = step(integrity);
+// Empty when the check passes.
+std::string failed_check(const char* sql) {
+    const Statement statement = prepare(sql, {});
+    const int result = step(statement);
     if (result != SQLITE_ROW) return sqlite3_errstr(result);
-    if (column(integrity, 0) != "ok") return "it fails its check";
+    return column(statement, 0) == "ok" ? "" : "it fails its check";
+}
 
+// Empty when the store holds its table and nothing else.
+std::string failed_schema() {
     const Statement schema = prepare("SELECT type, name, ifnull(sql, '') FROM sqlite_schema ORDER BY type DESC", {});
+    int result = SQLITE_OK;
     std::size_t objects = 0;
     while ((result = step(schema)) == SQLITE_ROW) {
         const bool known = objects < SCHEMA.size() && column(schema, 0) == SCHEMA[objects][0] &&
@@ -87,6 +91,21 @@ std::string check() {
     }
     if (result != SQLITE_DONE) return sqlite3_errstr(result);
     return objects == SCHEMA.size() ? "" : "it holds no table";
+}
+
+// Empty when every page of the store reads and its table is whole.
+std::string check() {
+    if (std::string problem = failed_check("PRAGMA quick_check"); !problem.empty()) return problem;
+    if (std::string problem = failed_schema(); !problem.empty()) return problem;
+    if (failed_check("PRAGMA integrity_check").empty()) return "";
+
+    // A kill while a commit is copied from the log into the file can leave the index of the keys a write ahead of the
+    // table, or behind it. When the log is lost too, the table alone holds the last write or the one before it.
+    if (sqlite3_exec(g_database.get(), "REINDEX data", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return "it fails its check";
+    if (std::string problem = failed_check("PRAGMA integrity_check"); !problem.empty()) return problem;
+    log("Warning, the index of the database %s was rebuilt from its table", g_path.c_str());
+    return "";
 }
 
 // Empty when the store can be used. A store that is found is checked before anything is written to it.

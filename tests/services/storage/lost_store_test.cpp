@@ -131,6 +131,26 @@ TEST_F(LostStore, WhatIsSetAsideIsTheStoreAndItsLogAsFound) {
     }
 }
 
+// A kill while a commit is copied from the log into the file, and the log lost with it: the file holds some pages of
+// that write and not the others. What is played is the state after the write or the one before it.
+TEST_F(LostStore, AStoreCaughtInTheMiddleOfACommitHoldsTheLastWriteOrTheOneBefore) {
+    constexpr int GEMS_BEFORE = 1000 - PURCHASES * GENIE_PRICE;
+    constexpr int GEMS_AFTER = 777;
+    find_store(sound_store);
+    live(dir, [] { update_gem_info(GEMS_AFTER); });
+    const std::string after = read(dir + STORE);
+    ASSERT_EQ(after.size(), sound_store.size());
+
+    constexpr std::size_t PAGE = 4096;
+    for (std::size_t page = 0; page < after.size() / PAGE; ++page) {
+        for (const auto& [file, other] : {std::pair{sound_store, after}, std::pair{after, sound_store}}) {
+            find_store(std::string(file).replace(page * PAGE, PAGE, other, page * PAGE, PAGE));
+            live(dir, [&] { EXPECT_THAT(g_gem_num, testing::AnyOf(GEMS_BEFORE, GEMS_AFTER)); });
+            EXPECT_FALSE(fs::exists(dir + STORE + ".damaged")) << page;
+        }
+    }
+}
+
 // The log of a killed game is cut, zeroed or has bits flipped; the next start shows the state after the last purchase
 // or the one before it.
 TEST(KilledGame, ADamagedLogLosesAtMostTheLastWrite) {
