@@ -213,6 +213,10 @@ TEST_P(Durability, AKillAndADamagedLogLeaveTheLastStateOrTheOneBefore) {
             harness::write_file(wal, *log);
         }
         ASSERT_THAT(state_on_disk(), testing::AnyOf(states.at(done), states[std::min(done + 1, STEPS)])) << round;
+        // A restore rewrites every value at once, and a kill while its pages are copied from the log can leave the
+        // file torn past repair. Without the log, that store is set aside, and the restore under way is done again
+        // from its package.
+        if (GetParam().take == restore) harness::take_errors("cannot be used");
     }
 }
 
