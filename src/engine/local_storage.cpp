@@ -130,6 +130,12 @@ std::string connect(const Found& found) {
     return "";
 }
 
+// Another process holds the store, which is then not damaged but busy, and has to be left as it is.
+bool in_use() {
+    const int result = g_database ? sqlite3_errcode(g_database.get()) : SQLITE_OK;
+    return result == SQLITE_BUSY || result == SQLITE_LOCKED;
+}
+
 bool same_bytes(const std::string& path, const std::string& bytes) { return files::read(path) == bytes; }
 
 bool keep(const std::string& path, const std::string& bytes, const std::string& aside) {
@@ -200,7 +206,12 @@ bool open(const std::string& path) {
     g_path = path;
     const Found found = find_parts();
     if (const std::string problem = connect(found); !problem.empty()) {
+        const bool busy = in_use();
         close();
+        if (busy) {
+            log("Error, cannot open the database %s: %s", g_path.c_str(), problem.c_str());
+            return false;
+        }
         if (!set_aside(found, problem)) return false;
         if (const std::string again = connect({}); !again.empty()) {
             close();

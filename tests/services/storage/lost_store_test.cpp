@@ -1,6 +1,7 @@
 // A store that is lost, damaged or broken costs at most what it held: it is kept aside as it was found, a new one takes
 // its place, and the newest save is still the one that is played and is never written over.
 
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -149,6 +150,25 @@ TEST_F(LostStore, AStoreCaughtInTheMiddleOfACommitHoldsTheLastWriteOrTheOneBefor
             EXPECT_FALSE(fs::exists(dir + STORE + ".damaged")) << page;
         }
     }
+}
+
+// A store that another holds is busy, not damaged.
+TEST(BusyStore, IsNeitherUsedNorSetAside) {
+    namespace local_storage = engine::local_storage;
+    const std::string path = harness::temp_dir() + STORE;
+    ASSERT_TRUE(local_storage::open(path) && local_storage::set("gem", "5"));
+    local_storage::close();
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+
+    EXPECT_FALSE(local_storage::open(path));
+    EXPECT_ERROR("cannot open the database");
+    EXPECT_FALSE(fs::exists(path + ".damaged"));
+    sqlite3_close(other);
+    ASSERT_TRUE(local_storage::open(path));
+    EXPECT_EQ(local_storage::get("gem"), "5");
 }
 
 // The log of a killed game is cut, zeroed or has bits flipped; the next start shows the state after the last purchase
