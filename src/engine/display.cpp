@@ -6,11 +6,13 @@
 #include <algorithm>
 
 #include "engine/log.h"
+#include "engine/software_drawing.h"
 
 namespace engine {
 namespace {
 
 constexpr int BYTES_PER_PIXEL = 4;
+constexpr const char* SOFTWARE_RENDERER = "software";
 
 using Surface = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) { SDL_FreeSurface(surface); })>;
 
@@ -36,6 +38,20 @@ void premultiply(SDL_Surface& surface) {
         for (int channel = 0; channel < 3; ++channel)
             pixel[channel] = static_cast<std::uint8_t>(pixel[channel] * pixel[3] / 255);
     }
+}
+
+// SDL takes a renderer that is asked for by name before any other.
+bool software_asked() {
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    return driver && SDL_strcasecmp(driver, SOFTWARE_RENDERER) == 0;
+}
+
+int software_renderer_index() {
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && SDL_strcmp(info.name, SOFTWARE_RENDERER) == 0) return i;
+    }
+    return -1;
 }
 
 // With no display server SDL falls back to a driver that shows nothing, unless one was asked for by name.
@@ -70,14 +86,32 @@ std::unique_ptr<Display> Display::open(const char* title, Size pixels, Mode mode
     display->frame_size_ = pixels;
     const int width = static_cast<int>(pixels.width);
     const int height = static_cast<int>(pixels.height);
-    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (mode == Mode::Fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    display->window_.reset(
-        SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags));
-    if (!display->window_) return fail(SDL_GetError());
-    // SDL's software renderer has no blend mode for premultiplied colours; Mesa's software GL does.
-    display->renderer_.reset(
-        SDL_CreateRenderer(display->window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    const auto open_window = [&](Uint32 more_flags) {
+        display->window_.reset(
+            SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags | more_flags));
+        return display->window_ != nullptr;
+    };
+    display->software_ = software_asked();
+    if (!display->software_) {
+        if (open_window(SDL_WINDOW_OPENGL)) {
+            display->renderer_.reset(
+                SDL_CreateRenderer(display->window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+        }
+        if (!display->renderer_) {
+            log("Warning, no GL renderer (%s), drawing in software", SDL_GetError());
+            display->window_.reset();
+            display->software_ = true;
+        }
+    }
+    // No GL at all on this path: neither the window nor the picture that SDL puts in it would otherwise do without.
+    if (display->software_) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        if (!open_window(0)) return fail(SDL_GetError());
+        display->renderer_.reset(
+            SDL_CreateRenderer(display->window_.get(), software_renderer_index(), SDL_RENDERER_SOFTWARE));
+    }
     if (!display->renderer_) return fail(SDL_GetError());
     SDL_RenderSetLogicalSize(display->renderer_.get(), width, height);
     return display;
@@ -96,13 +130,15 @@ SDL_Texture* Display::uploaded(const Texture& texture) {
     if (!is_new) return result.get();
 
     if (const Surface surface = decode(texture)) {
-        premultiply(*surface);
+        if (!software_) premultiply(*surface);
         result.reset(SDL_CreateTextureFromSurface(renderer_.get(), surface.get()));
     }
     if (!result) {
         log("Error, cannot load the picture %s: %s", texture.path.c_str(), SDL_GetError());
         return nullptr;
     }
+    // The software renderer knows only straight colours and sets the blend mode for each draw.
+    if (software_) return result.get();
     SDL_SetTextureBlendMode(
         result.get(),
         SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
@@ -126,6 +162,12 @@ void Display::draw(const Canvas& canvas) {
         SDL_Texture* texture = uploaded(*batch.texture);
         if (!texture) continue;
         const Vertex& first = in_pixels_.at(batch.first_vertex);
+        if (software_) {
+            draw_in_software(renderer_.get(), texture,
+                             std::span(in_pixels_).subspan(batch.first_vertex, batch.vertex_count),
+                             canvas.indices().subspan(batch.first_index, batch.index_count));
+            continue;
+        }
         SDL_RenderGeometryRaw(renderer_.get(), texture, &first.position.x, sizeof(Vertex),
                               reinterpret_cast<const SDL_Color*>(&first.paint), sizeof(Vertex), &first.uv.x,
                               sizeof(Vertex), batch.vertex_count, &canvas.indices()[batch.first_index],
@@ -134,6 +176,17 @@ void Display::draw(const Canvas& canvas) {
 }
 
 void Display::present() { SDL_RenderPresent(renderer_.get()); }
+
+Display::Pixels Display::read_pixels() {
+    Pixels picture;
+    SDL_GetRendererOutputSize(renderer_.get(), &picture.width, &picture.height);
+    picture.rgba.resize(static_cast<std::size_t>(picture.width) * picture.height * BYTES_PER_PIXEL);
+    if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, picture.rgba.data(),
+                             picture.width * BYTES_PER_PIXEL) != 0) {
+        picture.rgba.clear();
+    }
+    return picture;
+}
 
 bool Display::save_png(const std::string& path) {
     int width = 0;
