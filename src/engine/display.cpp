@@ -105,7 +105,7 @@ std::unique_ptr<Display> Display::open(const char* title, Size pixels, Mode mode
             display->software_ = true;
         }
     }
-    // No GL at all on this path: neither the window nor the picture that SDL puts in it would otherwise do without.
+    // No GL on this path: SDL would load it for an OpenGL window, and again to put the drawn picture on the screen.
     if (display->software_) {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         if (!open_window(0)) return fail(SDL_GetError());
