@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <span>
@@ -30,6 +31,8 @@ public:
     Display& operator=(const Display&) = delete;
     ~Display();
 
+    // On SDL's software renderer, when it was asked for or no GL could be had.
+    bool in_software() const { return software_; }
     // What mouse positions count in, whatever the window's size.
     Size frame_size() const { return frame_size_; }
 
@@ -39,7 +42,14 @@ public:
     void present();
     // The next draw draws everything, as a window that was exposed or resized needs.
     void invalidate() { changes_.invalidate(); }
+    // Top row first, four bytes a pixel in the order red, green, blue, alpha; empty on failure.
+    struct Pixels {
+        int width = 0;
+        int height = 0;
+        std::vector<std::uint8_t> rgba;
+    };
     // The last picture drawn.
+    Pixels read_pixels();
     bool save_png(const std::string& path);
 
 private:
@@ -62,6 +72,7 @@ private:
                       std::span<const int> indices);
 
     Size frame_size_;
+    bool software_ = false;
     std::unique_ptr<SDL_Window, Deleter> window_;
     std::unique_ptr<SDL_Renderer, Deleter> renderer_;
     std::map<const Texture*, Uploaded> textures_;
@@ -70,8 +81,8 @@ private:
     ChangedTiles changes_;
     ChangedGeometry geometry_;
     std::vector<bool> drawn_;  // by batch: whether its picture could be loaded
-    // Holds the picture between frames, so that only its changed parts are drawn again; null where the renderer
-    // cannot draw into a texture, and then every frame is drawn whole.
+    // Holds the picture between frames, so that only its changed parts are drawn again; null on SDL's software
+    // renderer and where the renderer cannot draw into a texture, and then every changed frame is drawn whole.
     std::unique_ptr<SDL_Texture, Deleter> picture_;
     bool picture_refused_ = false;
 };

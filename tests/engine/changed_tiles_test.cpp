@@ -1,5 +1,6 @@
 #include "engine/changed_tiles.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -151,7 +152,7 @@ std::string bytes_of(const std::filesystem::path& file) {
 
 using Redrawing = EngineTest;
 
-// On the real display: a frame that changes nothing draws nothing, and one that changes a little draws only that,
+// On both real displays: a frame that changes nothing draws nothing, and one that changes a little draws only that,
 // and looks exactly as if it had been drawn whole.
 TEST_F(Redrawing, DrawsOnlyWhatChangedAndLooksAsIfDrawnWhole) {
     ASSERT_TRUE(load_sheet("global/rgba8888/rgba8888.plist"));
@@ -166,26 +167,39 @@ TEST_F(Redrawing, DrawsOnlyWhatChangedAndLooksAsIfDrawnWhole) {
     }
     scene->add_child(Label::create("Only the moving parts", "fonts/sans.fnt"))->set_position(200, 185);
 
-    Display* display = harness::draw_frame();
-    ASSERT_NE(display, nullptr);
-    Canvas canvas;
-    const auto draw = [&] {
-        director().draw(canvas);
-        return display->draw(canvas);
-    };
-    EXPECT_FALSE(draw());
+    Display* gl = harness::draw_frame();
+    ASSERT_NE(gl, nullptr);
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    std::string error;
+    const std::unique_ptr<Display> software =
+        Display::open("software", director().frame_size(), Display::Mode::Offscreen, error);
+    unsetenv("SDL_RENDER_DRIVER");
+    ASSERT_NE(software, nullptr) << error;
 
-    units[1]->set_position(units[1]->position() + Vec2{3.3f, 1.7f});
-    units[3]->set_rotation(7);
-    units[4]->set_opacity(120);
-    EXPECT_TRUE(draw());
     const std::filesystem::path folder = KELVARION_BUILD_DIR "/screenshots/engine";
     std::filesystem::create_directories(folder);
-    ASSERT_TRUE(display->save_png(folder / "redrawn_in_part.png"));
-    EXPECT_FALSE(draw());
+    for (const auto& [display, name] : {std::pair{gl, "gl"}, {software.get(), "software"}}) {
+        SCOPED_TRACE(name);
+        Canvas canvas;
+        const auto draw = [&, display = display] {
+            director().draw(canvas);
+            return display->draw(canvas);
+        };
+        draw();
+        EXPECT_FALSE(draw());
 
-    display->invalidate();
-    EXPECT_TRUE(draw());
-    ASSERT_TRUE(display->save_png(folder / "redrawn_whole.png"));
-    EXPECT_EQ(bytes_of(folder / "redrawn_in_part.png"), bytes_of(folder / "redrawn_whole.png"));
+        units[1]->set_position(units[1]->position() + Vec2{3.3f, 1.7f});
+        units[3]->set_rotation(units[3]->rotation() + 7);
+        units[4]->set_opacity(units[4]->opacity() == 120 ? 200 : 120);
+        EXPECT_TRUE(draw());
+        const std::filesystem::path part = folder / ("redrawn_in_part_" + std::string(name) + ".png");
+        const std::filesystem::path whole = folder / ("redrawn_whole_" + std::string(name) + ".png");
+        ASSERT_TRUE(display->save_png(part));
+        EXPECT_FALSE(draw());
+
+        display->invalidate();
+        EXPECT_TRUE(draw());
+        ASSERT_TRUE(display->save_png(whole));
+        EXPECT_TRUE(bytes_of(part) == bytes_of(whole)) << "the two pictures differ";
+    }
 }
