@@ -108,6 +108,7 @@ struct Gallery : testing::TestWithParam<GalleryCase> {
         shot("02b_real_name_form");
         type_into(get_person_name_edit_box(), "张三");
         type_into(get_person_id_edit_box(), "11010119900101001X");
+        shot("02b_real_name_form_filled");
         press(BUTTON_BOX_SUBMIT_PERSON_ID);
         run_for(0.3f);
         shot("02c_real_name_done");

@@ -21,6 +21,7 @@ namespace {
 constexpr int STAR_SOUND_TIMER = 1;
 constexpr float SECONDS_BETWEEN_STARS = 0.6f;
 
+constexpr float BACKDROP_SCALE = 20;
 constexpr float BUTTON_Y = 40;
 constexpr float ICON_Y = 21;
 constexpr engine::Color CURRENT_TIER_COLOR{250, 217, 15};
@@ -84,7 +85,7 @@ ActInfobox* ActInfobox::actinfobox_create(int style) {
 
 void ActInfobox::actinfobox_init(int style) {
     style_ = style;
-    add_child(create_dimming_button(BLACKBLOCK, {0, 0}, PRIORITY_ACTINFOBOX), -1);
+    add_child(create_dimming_button(BLACKBLOCK, {0, 0}, PRIORITY_ACTINFOBOX), -1)->set_scale_value(BACKDROP_SCALE);
     box_ = add_sprite(this, "actinfobox.png");
     if (style != ACTINFOBOX_CONDITION) {
         box_->set_scale(0.8f);

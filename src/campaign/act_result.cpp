@@ -17,6 +17,7 @@
 #include "engine/log.h"
 #include "menus/daily_tasks.h"
 #include "menus/payment.h"
+#include "menus/saved_change.h"
 #include "services/storage/economy.h"
 #include "services/storage/save_files.h"
 #include "services/storage/stored_values.h"
@@ -52,6 +53,7 @@ void check_if_hero_pass_all_acts() {
 void save_and_clear_battle() {
     if (save_game() && load_game()) return;
     engine::log("Error, act_pass fail to save game, the progress is kept in memory\n");
+    tell_game_not_saved();
     del_all_computer_rocks();
     rm_all_buffs_in_slot();
 }

@@ -936,6 +936,7 @@ constexpr EnglishText ENGLISH_TEXTS[] = {
     {TXT_CLOUD_ASK_LATEST, "Is this archive the latest one you uploaded? "},
     {TXT_YES, "Yes"},
     {TXT_NO, "No"},
+    {TXT_GAME_NOT_SAVED, "The game could not be saved. Please free some storage space on the device"},
     {TXT_UNIQUE_HERO_NO_MAGIC_FIND, "Delete unique hero can not get magic find point"},
     {TXT_USER_ID, "User ID"},
     {TXT_APPEAL_EMAIL, "Appeal Email"},

@@ -8,6 +8,7 @@
 #include <memory>
 #include <thread>
 
+#include "desktop/wheel.h"
 #include "engine/canvas.h"
 #include "engine/director.h"
 #include "engine/display.h"
@@ -102,6 +103,7 @@ private:
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: handle_button(event.button); break;
+            case SDL_MOUSEWHEEL: turn_wheel(event.wheel); break;
             default: break;
         }
     }

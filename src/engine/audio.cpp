@@ -23,8 +23,16 @@ constexpr int CHANNELS = 24;
 using Chunk = std::unique_ptr<Mix_Chunk, decltype([](Mix_Chunk* chunk) { Mix_FreeChunk(chunk); })>;
 using Music = std::unique_ptr<Mix_Music, decltype([](Mix_Music* music) { Mix_FreeMusic(music); })>;
 
+// An effect is decoded when it first plays: a short one takes a millisecond or two, and decoded at once, all of them
+// would hold megabytes of samples from the start.
+struct Effect {
+    bool playable = false;  // there is a device and a file
+    bool decoded = false;
+    Chunk chunk;  // null for what cannot be played
+};
+
 bool g_open = false;
-std::map<std::string, Chunk, std::less<>> g_effects;  // null for what cannot be played
+std::map<std::string, Effect, std::less<>> g_effects;
 Music g_music;
 std::array<unsigned, CHANNELS> g_id_on_channel{};
 unsigned g_last_id = 0;
@@ -42,13 +50,21 @@ Sound* checked(Sound* sound, const std::string& path) {
     return sound;
 }
 
-Mix_Chunk* effect(std::string_view file) {
+// Looks for the file once, so that a missing one is logged once.
+Effect& known_effect(std::string_view file) {
     auto found = g_effects.find(file);
-    if (found == g_effects.end()) {
+    if (found == g_effects.end())
+        found = g_effects.emplace(file, Effect{.playable = can_load(files::full_path(file))}).first;
+    return found->second;
+}
+
+Mix_Chunk* effect(std::string_view file) {
+    Effect& known = known_effect(file);
+    if (known.playable && !std::exchange(known.decoded, true)) {
         const std::string path = files::full_path(file);
-        found = g_effects.emplace(file, can_load(path) ? checked(Mix_LoadWAV(path.c_str()), path) : nullptr).first;
+        known.chunk.reset(checked(Mix_LoadWAV(path.c_str()), path));
     }
-    return found->second.get();
+    return known.chunk.get();
 }
 
 int mixer_volume(float volume) { return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME); }
@@ -71,7 +87,7 @@ void close_device() {
     if (std::exchange(g_open, false)) Mix_CloseAudio();
 }
 
-void preload_effect(std::string_view file) { effect(file); }
+void preload_effect(std::string_view file) { known_effect(file); }
 
 unsigned play_effect(std::string_view file) {
     if (g_listener) g_listener(file);

@@ -9,6 +9,7 @@ namespace engine::audio {
 bool open_device();
 void close_device();
 
+// Looks for the file, and logs it when it is missing. Its samples are decoded when it first plays.
 void preload_effect(std::string_view file);
 // Returns the id that stops it again.
 unsigned play_effect(std::string_view file);

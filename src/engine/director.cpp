@@ -79,6 +79,10 @@ void Director::touch_moved(Vec2 world) { touch_dispatcher().move(world); }
 
 void Director::touch_ended(Vec2 world) { touch_dispatcher().end(world); }
 
+void Director::scroll_wheel(Vec2 world, Vec2 drag) {
+    if (!switch_) touch_dispatcher().scroll_wheel(world, drag);
+}
+
 void Director::back_key() {
     if (!scene_ || switch_) return;
     for (Node* child : scene_->children()) {

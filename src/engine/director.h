@@ -64,6 +64,8 @@ public:
     void touch_began(Vec2 world);
     void touch_moved(Vec2 world);
     void touch_ended(Vec2 world);
+    // The mouse wheel, or a touchpad's two-finger scroll, as the drag that it stands for.
+    void scroll_wheel(Vec2 world, Vec2 drag);
     void back_key();
 
 private:

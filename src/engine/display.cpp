@@ -4,8 +4,11 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <optional>
+#include <span>
 
 #include "engine/log.h"
+#include "engine/png_reader.h"
 
 namespace engine {
 namespace {
@@ -18,25 +21,49 @@ Surface make_surface(int width, int height) {
     return Surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 8 * BYTES_PER_PIXEL, SDL_PIXELFORMAT_RGBA32));
 }
 
-Surface decode(const Texture& texture) {
-    if (texture.path.empty()) {
-        Surface surface = make_surface(texture.width, texture.height);
-        if (surface) std::ranges::copy(texture.rgba, static_cast<std::uint8_t*>(surface->pixels));
-        return surface;
+// A picture goes to its texture this many rows at a time, decoded and premultiplied on the way: it is never held whole.
+constexpr int BAND_ROWS = 64;
+
+void premultiply(std::span<std::uint8_t> pixels) {
+    for (std::size_t at = 0; at + BYTES_PER_PIXEL <= pixels.size(); at += BYTES_PER_PIXEL) {
+        const std::uint8_t alpha = pixels[at + 3];
+        if (alpha == 255) continue;
+        for (std::size_t channel = at; channel < at + 3; ++channel)
+            pixels[channel] = static_cast<std::uint8_t>(pixels[channel] * alpha / 255);
     }
-    Surface loaded(IMG_Load(texture.path.c_str()));
-    if (!loaded || loaded->format->format == SDL_PIXELFORMAT_RGBA32) return loaded;
-    return Surface(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
 }
 
-void premultiply(SDL_Surface& surface) {
-    auto* pixel = static_cast<std::uint8_t*>(surface.pixels);
-    for (int left = surface.w * surface.h; left > 0; --left, pixel += BYTES_PER_PIXEL) {
-        if (pixel[3] == 255) continue;
-        for (int channel = 0; channel < 3; ++channel)
-            pixel[channel] = static_cast<std::uint8_t>(pixel[channel] * pixel[3] / 255);
+// Hands out a picture's pixels as 8-bit RGBA, the next rows at each call, from its file or from memory.
+class PixelSource {
+public:
+    explicit PixelSource(const Texture& texture) : texture_(texture) {
+        if (!texture.path.empty()) file_.emplace(texture.path);
     }
-}
+
+    std::string fault() const {
+        if (file_ && !file_->ok()) return file_->error();
+        if (file_ && (file_->width() != texture_.width || file_->height() != texture_.height))
+            return "its size has changed";
+        if (!file_ && texture_.rgba.size() != std::size_t{BYTES_PER_PIXEL} * texture_.width * texture_.height)
+            return "its pixels do not fill it";
+        return {};
+    }
+
+    int read_rows(std::span<std::uint8_t> pixels) {
+        if (file_) return file_->read_rows(pixels);
+        const std::size_t stride = std::size_t{BYTES_PER_PIXEL} * texture_.width;
+        const auto rows = std::min<std::size_t>(pixels.size() / stride, texture_.rgba.size() / stride - next_row_);
+        std::copy_n(texture_.rgba.begin() + static_cast<std::ptrdiff_t>(next_row_ * stride), rows * stride,
+                    pixels.begin());
+        next_row_ += rows;
+        return static_cast<int>(rows);
+    }
+
+private:
+    const Texture& texture_;
+    std::optional<PngReader> file_;
+    std::size_t next_row_ = 0;
+};
 
 // With no display server SDL falls back to a driver that shows nothing, unless one was asked for by name.
 bool fell_back_to_no_display() {
@@ -95,12 +122,10 @@ SDL_Texture* Display::uploaded(const Texture& texture) {
     auto& result = entry->second.texture;
     if (!is_new) return result.get();
 
-    if (const Surface surface = decode(texture)) {
-        premultiply(*surface);
-        result.reset(SDL_CreateTextureFromSurface(renderer_.get(), surface.get()));
-    }
-    if (!result) {
-        log("Error, cannot load the picture %s: %s", texture.path.c_str(), SDL_GetError());
+    std::string fault = upload(texture, result);
+    if (!fault.empty()) {
+        result.reset();
+        log("Error, cannot load the picture %s: %s", texture.path.c_str(), fault.c_str());
         return nullptr;
     }
     SDL_SetTextureBlendMode(
@@ -108,6 +133,28 @@ SDL_Texture* Display::uploaded(const Texture& texture) {
         SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD));
     return result.get();
+}
+
+// Every picture is kept in 32 bits, whatever it declares: the GL renderers offer no 16-bit format, and SDL's software
+// renderer, which offers RGB565, draws one triangle of each quad of such a texture from the wrong bytes.
+std::string Display::upload(const Texture& texture, std::unique_ptr<SDL_Texture, Deleter>& result) {
+    PixelSource source(texture);
+    if (std::string fault = source.fault(); !fault.empty()) return fault;
+    result.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture.width,
+                                   texture.height));
+    if (!result) return SDL_GetError();
+
+    const int stride = BYTES_PER_PIXEL * texture.width;
+    std::vector<std::uint8_t> band(static_cast<std::size_t>(stride) * std::min(BAND_ROWS, texture.height));
+    for (int top = 0; top < texture.height;) {
+        const int rows = source.read_rows(band);
+        if (rows == 0) return source.fault().empty() ? "it ends early" : source.fault();
+        premultiply(std::span(band).first(static_cast<std::size_t>(stride) * rows));
+        const SDL_Rect rect{0, top, texture.width, rows};
+        if (SDL_UpdateTexture(result.get(), &rect, band.data(), stride) != 0) return SDL_GetError();
+        top += rows;
+    }
+    return {};
 }
 
 void Display::draw(const Canvas& canvas) {

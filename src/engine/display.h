@@ -49,6 +49,8 @@ private:
 
     Display() = default;
     SDL_Texture* uploaded(const Texture& texture);
+    // Returns why it failed, or nothing.
+    std::string upload(const Texture& texture, std::unique_ptr<SDL_Texture, Deleter>& result);
 
     Size frame_size_;
     std::unique_ptr<SDL_Window, Deleter> window_;

@@ -144,6 +144,9 @@ public:
     virtual void onTouchEnded(const Touch&) {}
     // Lets a container keep a touch from all its descendants.
     virtual bool shields_descendants_from(Vec2) const { return false; }
+    // A turn of the wheel at a point, given as the drag that it stands for. Returns true to keep it from the nodes
+    // asked after this one. It is no touch: nothing is claimed or pressed.
+    virtual bool onScrollWheel(Vec2 /*world*/, Vec2 /*drag*/) { return false; }
 
     virtual void onEnter();
     virtual void onExit();

@@ -92,9 +92,9 @@ void TableView::scroll_to(float scrolled) {
     source_->scrollViewDidScroll(this);
 }
 
-float TableView::overshoot() const {
-    return scrolled_ - std::clamp(scrolled_, 0.0f, std::max(edges_.back() - view_length(), 0.0f));
-}
+float TableView::far_end() const { return std::max(edges_.back() - view_length(), 0.0f); }
+
+float TableView::overshoot() const { return scrolled_ - std::clamp(scrolled_, 0.0f, far_end()); }
 
 void TableView::update(float dt) {
     if (held_) {
@@ -159,6 +159,19 @@ void TableView::onTouchMoved(const Touch& touch) {
 void TableView::onTouchEnded(const Touch& touch) {
     if (!std::exchange(held_, false) || dragged_ || shields_descendants_from(touch.location)) return;
     if (TableCell* cell = cell_under(touch.start)) source_->tableCellTouched(this, cell);
+}
+
+bool TableView::onScrollWheel(Vec2 world, Vec2 drag) {
+    if (shields_descendants_from(world)) return false;
+    if (held_) return true;  // the finger has it
+    const float step = is_row() ? drag.y - drag.x : drag.y;
+    // A view that is springing back from beyond an end may stay there, but goes no further.
+    const float scrolled = std::clamp(scrolled_ + step, std::min(scrolled_, 0.0f), std::max(scrolled_, far_end()));
+    speed_ = 0;
+    if (scrolled == scrolled_) return true;
+    source_->scrollViewWillWheel(this);
+    scroll_to(scrolled);
+    return true;
 }
 
 void TableView::draw_subtree(Canvas& canvas) {

@@ -32,6 +32,8 @@ public:
     virtual void tableCellTouched(TableView*, TableCell*) {}
     // Whenever the content has been placed, by a drag, by its inertia or by a call.
     virtual void scrollViewDidScroll(TableView*) {}
+    // Before a turn of the wheel moves the content. No cell is highlighted or touched.
+    virtual void scrollViewWillWheel(TableView*) {}
 
 protected:
     ~TableSource() = default;
@@ -68,6 +70,8 @@ public:
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
+    // Scrolls as the drag would, but never beyond an end; a row takes an upward drag as one to the left.
+    bool onScrollWheel(Vec2 world, Vec2 drag) override;
     bool shields_descendants_from(Vec2 world) const override;
 
 protected:
@@ -76,6 +80,7 @@ protected:
 private:
     bool is_row() const { return direction_ == Direction::Horizontal; }
     float view_length() const { return is_row() ? width() : height(); }
+    float far_end() const;  // the distance scrolled when the last cell ends the view
     float overshoot() const;
     float distance_along(Vec2 world) const;
     TableCell* cell_under(Vec2 world) const;

@@ -18,7 +18,8 @@ constexpr Color PLACEHOLDER_COLOR{150, 150, 150};
 constexpr float CARET_WIDTH = 1;
 constexpr float LIFT = 0.1f;  // of the font size: the font's line leaves more room above the letters than below
 constexpr float EDIT_BOX_PADDING = 5;
-constexpr float EDIT_BOX_TEXT_SHARE = 0.55f;  // of the box's height
+constexpr float EDIT_BOX_TEXT_SHARE = 0.55f;           // of the box's height
+constexpr float EDIT_BOX_PLACEHOLDER_OPACITY = 0.45f;  // of the text's
 
 using Surface = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) { SDL_FreeSurface(surface); })>;
 
@@ -45,7 +46,8 @@ std::shared_ptr<Texture> render(const std::string& text, float points) {
 
 }  // namespace
 
-TextField::TextField(std::string_view placeholder, float font_size) : placeholder_(placeholder), font_size_(font_size) {
+TextField::TextField(std::string_view placeholder, float font_size)
+    : placeholder_(placeholder), font_size_(font_size), placeholder_color_(PLACEHOLDER_COLOR) {
     set_anchor(0.5f, 0.5f);
     set_text("");
 }
@@ -62,6 +64,11 @@ void TextField::set_text(std::string_view text) {
     text_ = text;
     picture_ = render(text_.empty() ? placeholder_ : text_, font_size_);
     set_content_size(picture_ ? Frame::whole(*picture_, PIXELS_PER_POINT).size : Size{0, font_size_});
+}
+
+void TextField::set_placeholder_color(Color color, float opacity_share) {
+    placeholder_color_ = color;
+    placeholder_opacity_share_ = opacity_share;
 }
 
 int TextField::character_count() const { return static_cast<int>(utf8::characters(text_).size()); }
@@ -101,8 +108,11 @@ void TextField::onExit() {
 
 void TextField::draw(Canvas& canvas) {
     if (picture_) {
-        canvas.draw_frame(Frame::whole(*picture_, PIXELS_PER_POINT), {{0, LIFT * font_size_}, content_size()},
-                          Paint::of(text_.empty() ? PLACEHOLDER_COLOR : color(), opacity()));
+        const Paint paint =
+            text_.empty()
+                ? Paint::of(placeholder_color_, static_cast<int>(std::lround(opacity() * placeholder_opacity_share_)))
+                : Paint::of(color(), opacity());
+        canvas.draw_frame(Frame::whole(*picture_, PIXELS_PER_POINT), {{0, LIFT * font_size_}, content_size()}, paint);
     }
     // No keyboard slides in on a desktop, so only the caret shows where typing goes.
     if (g_attached != this) return;
@@ -125,6 +135,12 @@ EditBox::EditBox(Size size, const Frame& background, std::string_view placeholde
     field_->set_delegate(this);
     field_->set_anchor(0, 0.5f);
     field_->set_y(size.height / 2);
+    set_text_color(field_->color());
+}
+
+void EditBox::set_text_color(Color color) {
+    field_->set_color(color);
+    field_->set_placeholder_color(color, EDIT_BOX_PLACEHOLDER_OPACITY);
 }
 
 void EditBox::onEnter() {

@@ -25,8 +25,8 @@ protected:
     ~TextFieldDelegate() = default;
 };
 
-// One line of text in the node's colour, or a grey placeholder while it is empty. Anchored at its centre, and as large
-// as what it shows.
+// One line of text in the node's colour, or its placeholder while it is empty. Anchored at its centre, and as large as
+// what it shows.
 class TextField : public Node {
 public:
     static TextField* create(std::string_view placeholder, float font_size) {
@@ -42,6 +42,8 @@ public:
     const std::string& text() const { return text_; }
     void set_text(std::string_view text);
     int character_count() const;
+    // Grey unless set. The opacity is a share of the field's own.
+    void set_placeholder_color(Color color, float opacity_share = 1);
 
     void attach_keyboard();
     void detach_keyboard();
@@ -56,12 +58,14 @@ private:
     std::string placeholder_;
     float font_size_;
     std::string text_;
+    Color placeholder_color_;
+    float placeholder_opacity_share_ = 1;
     TextFieldDelegate* delegate_ = nullptr;
     std::shared_ptr<Texture> picture_;
 };
 
 // A text field on a nine-slice background, anchored at its centre. A tap gives it the keyboard. The node's colour
-// tints the background.
+// tints the background. The placeholder shows in the text colour, dimmed, so that it is never taken for typed text.
 class EditBox : public Node, private TextFieldDelegate {
 public:
     // A missing frame is logged and gives null.
@@ -71,7 +75,7 @@ public:
 
     const std::string& text() const { return field_->text(); }
     void set_text(std::string_view text) { field_->set_text(text); }
-    void set_text_color(Color color) { field_->set_color(color); }
+    void set_text_color(Color color);
     // In characters.
     void set_max_length(int length) { max_length_ = length; }
 

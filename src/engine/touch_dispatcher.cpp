@@ -50,6 +50,14 @@ void TouchDispatcher::begin(Vec2 world) {
     }
 }
 
+void TouchDispatcher::scroll_wheel(Vec2 world, Vec2 drag) {
+    std::vector<Ref<Node>> asked;
+    for (const Listener& listener : listeners_) asked.emplace_back(listener.node);
+    for (Node* node : asked) {
+        if (find(node) && !is_shielded(*node, world) && node->onScrollWheel(world, drag)) return;
+    }
+}
+
 void TouchDispatcher::move(Vec2 world) { tell_claimers(&Node::onTouchMoved, world); }
 
 void TouchDispatcher::end(Vec2 world) {

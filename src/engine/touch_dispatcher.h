@@ -17,6 +17,8 @@ public:
     void begin(Vec2 world);
     void move(Vec2 world);
     void end(Vec2 world);
+    // Asks in the order of touches, until one node keeps it.
+    void scroll_wheel(Vec2 world, Vec2 drag);
 
 private:
     struct Listener {

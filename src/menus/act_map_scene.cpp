@@ -11,6 +11,7 @@
 #include "menus/card_actions.h"
 #include "menus/daily_tasks.h"
 #include "menus/region_map.h"
+#include "menus/saved_change.h"
 #include "menus/widgets.h"
 #include "services/storage/save_files.h"
 #include "shell/app/scene_manager.h"
@@ -85,6 +86,7 @@ void ActShowLayer::add_task_button() {
 
     task_button_ =
         sign->add_child(IMGButton::imgbutton_create(BUTTON_SCMAP_TASK, "taskunlight.png", "tasklight.png"), 1);
+    task_button_->set_anchor(0.5f, 0);
     task_button_->set_position(middle_of(sign));
     add_label(task_button_, g_lang_txt[TXT_TASK]);
 
@@ -164,6 +166,6 @@ void check_hero_stat_and_correct() {
     if (!cure_a_rock(hero, false)) return engine::log("Error, check_hero_stat_and_correct fail to cure hero.\n");
     if (hero->card_stat != CARD_STAT_INBATTLE)
         engine::log("Warning, check_hero_stat_and_correct fail to let hero inbattle.\n");
-    save_game();
+    if (!save_game()) return tell_game_not_saved();
     engine::log("Correct a hero wound save.\n");
 }

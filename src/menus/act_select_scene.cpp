@@ -143,6 +143,12 @@ void ActSelectLayer::tableCellHighlight(engine::TableView* view, engine::TableCe
     guide_pointer_->set_visible(false);
 }
 
+// Like a finger, the wheel leads the other rows; and it scrolls the first act away from the guide's bubble.
+void ActSelectLayer::scrollViewWillWheel(engine::TableView* view) {
+    cur_actselect_tableview = view;
+    guide_pointer_->set_visible(false);
+}
+
 void ActSelectLayer::tableCellTouched(engine::TableView*, engine::TableCell* cell) {
     if (auto* node = static_cast<ActNode*>(cell->child_by_tag(ACT_NODE_TAG)))
         node->node_clicked();

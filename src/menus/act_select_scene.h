@@ -39,6 +39,7 @@ public:
     engine::TableCell* tableCellAtIndex(engine::TableView* view, int index) override;
     void scrollViewDidScroll(engine::TableView* view) override;
     void tableCellHighlight(engine::TableView* view, engine::TableCell* cell) override;
+    void scrollViewWillWheel(engine::TableView* view) override;
     void tableCellTouched(engine::TableView* view, engine::TableCell* cell) override;
 
 private:

@@ -14,6 +14,7 @@
 #include "engine/utf8.h"
 #include "menus/card_slot_scene.h"
 #include "menus/info_pad.h"
+#include "menus/saved_change.h"
 #include "menus/shop_scene.h"
 #include "services/storage/economy.h"
 #include "services/storage/save_files.h"
@@ -89,10 +90,11 @@ void send_to_battle(Rock* unit) {
 
 }  // namespace
 
-void commit_unit_change() {
-    save_game();
+bool commit_unit_change(SavedChange& change) {
+    if (!change.save()) return false;
     g_card_infopad->reset_style();
     SC_CARDSLOT::sc_card_update_later();
+    return true;
 }
 
 // Levels
@@ -111,11 +113,12 @@ void infobox_button_uplevelhero_click() {
     const Price price = in_gems(g_price[PRICE_HERO_LEVEL_UP]);
     if (!afford_on_pad(g_card_infopad, price)) return;
 
+    SavedChange change;
     const int levels = std::min(get_level_count_to_buy(unit->level), MAX_PLAYER_LEVEL - unit->level);
     for (int i = 0; i < levels; ++i) unit->do_level_up(true);
     const StoreTransaction purchase;
     pay(price);
-    commit_unit_change();
+    commit_unit_change(change);
 }
 
 // Variant and extra attribute
@@ -147,11 +150,11 @@ void infobox_button_refreshattribute_click() {
     const Price price = get_extra_attr_price(get_rock_final_type_ev(unit));
     if (!afford_on_pad(g_card_infopad, price)) return;
 
+    SavedChange change;
     reset_extra_attr(unit, false);
     const StoreTransaction purchase;
     pay(price);
-    commit_unit_change();
-    g_upgrade_pad->reset_attribute_label();
+    if (commit_unit_change(change)) g_upgrade_pad->reset_attribute_label();
 }
 
 // Dismissal
@@ -167,11 +170,12 @@ void infobox_button_delhero_click() {
         engine::log("Error, infobox_button_delhero_click try to del a hero, just return\n");
         return;
     }
+    SavedChange change;
+    const StoreTransaction dismissal;
     update_mf_info(g_mf_num + get_rock_mf_num(unit));
     play_effect(SOUND_GOLDEF);
     unit->del();
-    save_game();
-    SC_CARDSLOT::sc_card_update_later();
+    if (change.save()) SC_CARDSLOT::sc_card_update_later();
 }
 
 // Special ability
@@ -193,13 +197,14 @@ void infobox_button_changeskill_click() {
     if (!unit) return;
     const Price price = in_gems(g_price[PRICE_CHANGE_SPECIAL_ABILITY]);
     if (!afford_on_pad(g_card_infopad, price)) return;
+    SavedChange change;
     const int ability = draw_other_ability(unit);
     if (ability == SP_NONE) return;
 
     reset_sp(unit, ability);
     const StoreTransaction purchase;
     pay(price);
-    commit_unit_change();
+    commit_unit_change(change);
 }
 
 // Camp, battle and cure
@@ -209,6 +214,7 @@ void r_infopad_button_changecardstat_click() {
     if (!unit || !unit->is_player()) return;
     if (is_act_under_way()) return refuse(TXT_CAMP_ONLY_AFTER_STAGE);
 
+    SavedChange change;
     const StoreTransaction purchase;
     const int state_before = unit->card_stat;
     switch (state_before) {
@@ -219,7 +225,7 @@ void r_infopad_button_changecardstat_click() {
     // Judged by the state, because a paid cure that found no free block reports a failure and must still be saved.
     if (unit->card_stat == state_before) return;
 
-    commit_unit_change();
+    if (!commit_unit_change(change)) return;
     g_card_infopad->recount_and_do_inbattle_num_action();
     if (get_is_element(unit->type)) g_card_infopad->recount_and_do_inbattle_element_action();
 }
@@ -260,11 +266,11 @@ void infobox_button_continue_cureall_click() {
     const Price price = in_gold(static_cast<int>(count_cure_all_price()));
     if (!can_pay(price)) return show_message_on_scene(g_sc_cardslot, g_lang_txt[TXT_CURE_ALL_NOT_ENOUGH_GOLD]);
 
+    SavedChange change;
     const StoreTransaction purchase;
     pay(price);
     cure_all_rock();
-    save_game();
-    SC_CARDSLOT::sc_card_update_later();
+    if (change.save()) SC_CARDSLOT::sc_card_update_later();
 }
 
 // Equipment
@@ -286,13 +292,15 @@ void r_infopad_button_buyorlevelupeq_click() {
     const Price price = in_gems(get_uplevel_eq_gem(unit->eq_type));
     if (!afford_on_pad(g_card_infopad, price)) return;
 
+    SavedChange change;
     const StoreTransaction purchase;
     charge(price);
     play_effect(SOUND_EQUP);
-    if (try_update_eq(unit)) {
+    const bool levelled_up = try_update_eq(unit);
+    if (!commit_unit_change(change)) return;
+    if (levelled_up) {
         show_on_pad(INFOBOX_JUSTSHOW_WHITE, g_lang_txt[TXT_LEVEL_UP_SUCCESS]);
     } else {
         show_on_pad(INFOBOX_JUSTSHOW_BLACK, g_lang_txt[TXT_LEVEL_UP_FAIL]);
     }
-    commit_unit_change();
 }

@@ -6,6 +6,7 @@
 #include "menus/payment.h"
 
 class Rock;
+class SavedChange;
 
 void r_infopad_button_buylevel_click();
 void r_infopad_button_refresh_attribute_click();
@@ -30,8 +31,9 @@ void r_infopad_goto_eq_sc();
 void ask_to_refresh_extra_attr();
 // For a unit of that final grade.
 Price get_extra_attr_price(int grade);
-// Saves, and shows the focused unit's change on the pad and on its card.
-void commit_unit_change();
+// Saves, and shows the focused unit's change on the pad and on its card. False when the save failed and the change
+// was undone.
+bool commit_unit_change(SavedChange& change);
 
 // Heals a wounded player unit and returns it to the grid while there is room; 1 on success.
 int cure_a_rock(Rock* unit, bool paid);

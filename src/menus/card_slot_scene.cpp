@@ -157,6 +157,9 @@ void SC_CARDSLOT::tableCellHighlight(engine::TableView* view, engine::TableCell*
     cur_cardslot_tableview = view;
 }
 
+// The wheel leads the rows as a finger would.
+void SC_CARDSLOT::scrollViewWillWheel(engine::TableView* view) { cur_cardslot_tableview = view; }
+
 void SC_CARDSLOT::tableCellTouched(engine::TableView* view, engine::TableCell* cell) {
     if (!gate_is_open("tableCellTouched")) return;
     const int row = get_cardslot_table_number(view);

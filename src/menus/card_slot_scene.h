@@ -22,6 +22,7 @@ public:
     engine::TableCell* tableCellAtIndex(engine::TableView* view, int index) override;
     void scrollViewDidScroll(engine::TableView* view) override;
     void tableCellHighlight(engine::TableView* view, engine::TableCell* cell) override;
+    void scrollViewWillWheel(engine::TableView* view) override;
     void tableCellTouched(engine::TableView* view, engine::TableCell* cell) override;
 
     // Set by an entry from the battle, and kept through trips to the shop until the back button clears it. The scene

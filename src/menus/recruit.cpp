@@ -17,6 +17,7 @@
 #include "engine/log.h"
 #include "menus/card_actions.h"
 #include "menus/info_pad.h"
+#include "menus/saved_change.h"
 #include "services/storage/economy.h"
 #include "services/storage/xdb.h"
 #include "shell/ui/battle_msgbox.h"
@@ -105,13 +106,14 @@ void r_infopad_button_buyrock_click() {
     if (!block) return engine::log("error, buy_rock, srcblk get fail!\n");
     if (!afford_on_pad(g_card_infopad, price)) return;
 
+    SavedChange change;
     const StoreTransaction purchase;
     pay(price);
     join_army(unit, *block, *get_free_space_near_queue());
+    if (!commit_unit_change(change)) return;
     ingame_infomation_midscreen_show(g_lang_txt[TXT_BUY_SUCCESS]);
     guide_show_ranged_show_put_in_back(unit->type);
     if (get_is_element(unit->type)) show_element_buy_success_info();
-    commit_unit_change();
     advance_tutorial_after_recruit();
 }
 

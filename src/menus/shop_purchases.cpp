@@ -5,6 +5,7 @@
 #include "battle/rules/stats.h"
 #include "engine/log.h"
 #include "menus/payment.h"
+#include "menus/saved_change.h"
 #include "menus/shop_scene.h"
 #include "services/boxes/invite.h"
 #include "services/storage/economy.h"
@@ -69,13 +70,14 @@ void do_buy_current_eq() {
     }
     const Price price = in_gems(get_eq_price(g_current_eq_to_buy));
     if (!afford_on_scene(g_sc_purchase, price)) return;
+    SavedChange change;
     set_rock_eq(unit, g_current_eq_to_buy);
     if (unit->eq_type != g_current_eq_to_buy) return;  // an archer's item, refused for another unit
 
     const StoreTransaction purchase;
     pay(price);
     unit->life = count_str(unit);
-    save_game();
+    if (!change.save()) return;
     infobox_show_message(INFOBOX_BUYEQSUCCESS, g_sc_purchase, g_lang_txt[TXT_BUY_EQUIPMENT_SUCCESS]);
 }
 
@@ -122,8 +124,9 @@ void PurchaseLayer::button_buy_invite_gift_2() {
         engine::log("button_buy_invite_gift_2, slot is full, buy fail\n");
         return show_message_on_scene(this, g_lang_txt[TXT_CAMP_FULL_CANNOT_JOIN]);
     }
+    SavedChange change;
     const StoreTransaction gift;
     grant_invite_gift(REWARD_INVITE_GIFT_2_GEMS, REWARD_INVITE_GIFT_2_MF_RATE);
     update_has_got_invite_gift_2_info(1);
-    give_gift_hero_after_buy_finish(GIFT_HEROES[RANDOMX(0, static_cast<int>(GIFT_HEROES.size()) - 1)], false);
+    give_gift_hero_after_buy_finish(GIFT_HEROES[RANDOMX(0, static_cast<int>(GIFT_HEROES.size()) - 1)], false, change);
 }

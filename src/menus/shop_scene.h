@@ -6,6 +6,7 @@
 
 class CardSlot;
 class Rock;
+class SavedChange;
 
 enum ShopStyle : int { SHOP_STYLE_ITEM = 0, SHOP_STYLE_GEM = 1, SHOP_STYLE_EQ = 2 };
 
@@ -35,7 +36,7 @@ public:
     // New units, in shop_summons.cpp. `special` grants a special ability for sure.
     void button_buy_hero_in_shop_callback(int type, bool special, bool pay_gem, int amount);
     void button_summon_rock_callback(int tier, bool special, bool pay_gem, int amount);
-    void give_gift_hero_after_buy_finish(int type, bool unique);
+    void give_gift_hero_after_buy_finish(int type, bool unique, SavedChange& change);
 
     void onEnter() override;
     void keyBackClicked() override;

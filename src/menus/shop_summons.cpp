@@ -8,6 +8,7 @@
 #include "battle/view/card_view.h"
 #include "engine/log.h"
 #include "menus/payment.h"
+#include "menus/saved_change.h"
 #include "menus/shop_scene.h"
 #include "services/storage/save_files.h"
 #include "services/storage/stored_values.h"
@@ -65,11 +66,12 @@ Rock* make_unit(int type, RollFloor floor, bool special, const char* caller) {
     return unit;
 }
 
-void welcome_unit(Rock* unit, const char* caller) {
+// Shows the unit only once it is saved.
+void welcome_unit(Rock* unit, SavedChange& change, const char* caller) {
     if (get_player_battle_rock_num() < MAX_UNITS_IN_BATTLE && turn_card_stat_to_inbattle(unit) != DEPLOY_DONE) {
         engine::log("%s,can't turn_card_stat_to_inbattle\n", caller);
     }
-    save_game();
+    if (!change.save()) return;
     PurchaseLayer::store_button_update_later();
     g_summon_rock = unit;
     infobox_show(INFOBOX_SUMMON_SHOW, g_sc_purchase, nullptr, nullptr);
@@ -117,10 +119,11 @@ void PurchaseLayer::button_buy_hero_in_shop_callback(int type, bool special, boo
     const Price price = pay_gem ? in_gems(amount) : in_gold(amount);
     if (!can_buy_unit(price, __func__)) return;
 
+    SavedChange change;
     Rock* unit = make_unit(type, r_info[type].type_ev > EV_S ? FLOOR_OF_GOD : NO_REROLL, special, __func__);
     const StoreTransaction purchase;
     pay(price);
-    welcome_unit(unit, __func__);
+    welcome_unit(unit, change, __func__);
 }
 
 void PurchaseLayer::button_summon_rock_callback(int tier, bool special, bool pay_gem, int amount) {
@@ -131,6 +134,7 @@ void PurchaseLayer::button_summon_rock_callback(int tier, bool special, bool pay
     const DailyCount today = daily_count(tier);
     if (today.times >= SUMMONS_A_DAY) return show_message_on_scene(this, g_lang_txt[TXT_SUMMON_LIMIT_REACHED]);
 
+    SavedChange change;
     const StoreTransaction purchase;
     int type = tier == EV_S && special ? try_lucky_pick() : R_TYPE_NONE;
     if (type == R_TYPE_NONE) type = draw_summon_type(tier);
@@ -143,10 +147,10 @@ void PurchaseLayer::button_summon_rock_callback(int tier, bool special, bool pay
     engine::log("## summon numbers of B:%d/200,A:%d/200,S:%d/200\n", g_summon_B_times, g_summon_A_times,
                 g_summon_S_times);
     pay(price);
-    welcome_unit(unit, __func__);
+    welcome_unit(unit, change, __func__);
 }
 
-void PurchaseLayer::give_gift_hero_after_buy_finish(int type, bool unique) {
+void PurchaseLayer::give_gift_hero_after_buy_finish(int type, bool unique, SavedChange& change) {
     engine::log("give_gift_hero_after_buy_finish, r_type=%s\n", get_rockname(type));
     if (sc_manager.cur_sc != SC_PURCHASE) {
         return engine::log("Error,give_gift_hero_after_buy_finish,sc_manager.cur_sc != SC_PURCHASE\n");
@@ -156,7 +160,7 @@ void PurchaseLayer::give_gift_hero_after_buy_finish(int type, bool unique) {
     }
     Rock* unit = make_unit(type, FLOOR_OF_GIFT, true, __func__);
     unit->is_unique = unique;
-    welcome_unit(unit, __func__);
+    welcome_unit(unit, change, __func__);
 }
 
 void InfoBox::infobox_init_summon_show() {

@@ -67,6 +67,8 @@ void TaskBox::taskbox_init() {
         case TASK_ELITE_SHARE: add_visit_terms(); break;
         case TASK_GOBLIN:
             add_two_line_terms(TXT_GET_GOBLIN_GEMS);
+            // Here and on the visit tile the word and the amount stand closer to the gem than on the other tiles: at
+            // full size it would run into both.
             add_reward_line(TXT_GOBLIN_TASK_AT_MOST, g_reward[REWARD_GOBLIN_CAP],
                             {.word_x = 110, .gem_x = 117, .amount_x = 125, .y = 35, .gem_scale = 0.7f});
             break;
@@ -96,6 +98,7 @@ void TaskBox::add_act_terms() {
 void TaskBox::add_visit_terms() {
     add_text(g_lang_txt[TXT_VISIT_TASK_1], {109.5, 73.5}, 0.7f);
     add_text(g_lang_txt[TXT_VISIT_TASK_2], {110, 62}, 0.7f);
+    // The gem is smaller for the reason given at the goblin's tile.
     add_reward_line(TXT_GIVE, g_daily_task_info[t_id_].reward,
                     {.word_x = 98, .amount_x = 115, .y = 46.5f, .word_scale = 0.7f, .gem_scale = 0.7f});
     engine::Label* event = add_text(g_lang_txt[TXT_EVENT_GEMS], {109.5, 33}, 0.7f);

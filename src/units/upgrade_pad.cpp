@@ -4,6 +4,7 @@
 #include "battle/rules/rock.h"
 #include "engine/log.h"
 #include "menus/card_actions.h"
+#include "menus/saved_change.h"
 #include "services/storage/xdb.h"
 #include "shell/ui/img_button.h"
 #include "shell/ui/label_layout.h"
@@ -259,11 +260,12 @@ void upgrade_button_click(int A_or_B) {
     const Price price = upgrade_price(A_or_B);
     if (!afford_on_pad(g_upgrade_pad, price)) return;
 
+    SavedChange change;
     const StoreTransaction purchase;
     pay(price);
     focus_rock->sub_type = variant;
     reset_extra_attr(focus_rock, true);
-    commit_unit_change();
+    commit_unit_change(change);
     upgrade_pad_hide();
 }
 

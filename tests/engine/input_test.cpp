@@ -8,6 +8,7 @@ using harness::drag;
 using harness::run_for;
 using harness::tap;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 using Touches = EngineTest;
 using TextInput = EngineTest;
@@ -240,6 +241,51 @@ TEST_F(Tables, CellsOfTheirOwnSizesLieEndToEndEitherWay) {
     EXPECT_THAT(touched, ElementsAre(0, 2));
 }
 
+TEST_F(Tables, TheWheelMovesOnlyTheViewUnderThePointerAsADragWouldAndNoFurtherThanItsEnds) {
+    // A node that takes every touch, and is asked before the views.
+    auto* everywhere = make<Probe>();
+    int touches = 0;
+    everywhere->on_touch = [&] { return ++touches > 0; };
+    everywhere->priority = -10;
+    scene->add_child(everywhere);
+    TableView* row = show({200, 50}, TableView::Direction::Horizontal);  // 20 cells: it ends 800 on
+    TableView* column = show({50, 80}, TableView::Direction::Vertical);
+    column->set_y(100);
+    const float column_start = column->content_offset().y;
+
+    struct Turn {
+        Vec2 at;
+        Vec2 drag;
+        float row_x;
+        float column_y;  // how far the column has scrolled on
+    };
+    for (const Turn& turn : std::initializer_list<Turn>{
+             Turn{{75, 30}, {0, 30}, -30, 0},     // upward: a row takes it as leftward
+             Turn{{75, 30}, {-40, 0}, -70, 0},    // leftward
+             Turn{{75, 30}, {0, -500}, 0, 0},     // not beyond the first cell
+             Turn{{75, 30}, {0, 5000}, -800, 0},  // nor beyond the last
+             Turn{{75, 60}, {0, -30}, -800, 0},   // above the row, beside the column: nothing
+             Turn{{30, 150}, {0, 30}, -800, 30},  // upward in the column
+             Turn{{30, 150}, {40, 0}, -800, 30},  // a column takes no sideways drag
+             Turn{{30, 150}, {0, -90}, -800, 0},  // nor beyond its top
+         }) {
+        SCOPED_TRACE(testing::Message() << "at " << turn.at.x << ", " << turn.at.y << " by " << turn.drag.x << ", "
+                                        << turn.drag.y);
+        director().scroll_wheel(turn.at, turn.drag);
+        run_for(1);  // nothing coasts or springs back
+        EXPECT_EQ(row->content_offset().x, turn.row_x);
+        EXPECT_EQ(column->content_offset().y - column_start, turn.column_y);
+    }
+    EXPECT_NE(row->cell_at(19), nullptr);
+    row->set_visible(false);
+    director().scroll_wheel({75, 30}, {0, -30});
+    EXPECT_EQ(row->content_offset().x, -800);
+    EXPECT_THAT(highlighted, IsEmpty());
+    EXPECT_THAT(touched, IsEmpty());
+    EXPECT_EQ(button_presses, 0);
+    EXPECT_EQ(touches, 0);
+}
+
 TEST_F(TextInput, AFieldOffersEachCharacterAndDeletionToItsDelegate) {
     struct Picky : TextFieldDelegate {
         bool onTextFieldInsertText(TextField*, std::string_view character) override {
@@ -270,9 +316,10 @@ TEST_F(TextInput, AFieldOffersEachCharacterAndDeletionToItsDelegate) {
     EXPECT_EQ(field->width(), placeholder_width);
 }
 
-TEST_F(TextInput, AnEditBoxStretchesOnlyTheMiddleOfItsBackgroundAndShowsAGreyPlaceholder) {
+TEST_F(TextInput, AnEditBoxStretchesOnlyTheMiddleOfItsBackgroundAndDimsItsPlaceholderButNotTypedText) {
     auto* box = scene->add_child(make<EditBox>(Size{100, 30}, *tile(), "name", 0));
     box->set_position(200, 100);
+    box->set_text_color({153, 153, 153});
     const Canvas& canvas = drawn();
     ASSERT_GT(canvas.vertices().size(), 36u);
     std::vector<float> widths;
@@ -289,8 +336,12 @@ TEST_F(TextInput, AnEditBoxStretchesOnlyTheMiddleOfItsBackgroundAndShowsAGreyPla
                                                                        side, side, 100 - 2 * side, side}));
     EXPECT_THAT(heights, testing::Pointwise(testing::FloatNear(0.01f), {foot, foot, foot, 30 - 2 * foot, 30 - 2 * foot,
                                                                         30 - 2 * foot, foot, foot, foot}));
+    // Premultiplied: the placeholder is the text colour at 45 % of its opacity.
     const Paint placeholder = canvas.vertices().back().paint;
-    EXPECT_THAT((std::array{placeholder.r, placeholder.g, placeholder.b}), ElementsAre(150, 150, 150));
+    EXPECT_THAT((std::array{placeholder.r, placeholder.g, placeholder.b, placeholder.a}), ElementsAre(69, 69, 69, 115));
+    box->set_text("张三");
+    const Paint typed = drawn().vertices().back().paint;
+    EXPECT_THAT((std::array{typed.r, typed.g, typed.b, typed.a}), ElementsAre(153, 153, 153, 255));
 }
 
 TEST_F(TextInput, AnEditBoxTakesCharactersUpToItsLimitUntilANewline) {

@@ -2,9 +2,11 @@
 
 #include "battle/rules/rock.h"
 #include "battle/rules/roster.h"
+#include "campaign/act_infobox.h"
 #include "menus/region_map.h"
 #include "services/storage/save_files.h"
 #include "services/storage/stored_values.h"
+#include "shell/ui/img_button.h"
 #include "support/expect.h"
 #include "support/road.h"
 
@@ -70,6 +72,29 @@ TEST_F(ActMap, AWoundedLeaderIsCuredForFreeAndSaved) {
     ASSERT_TRUE(load_game());
     EXPECT_EQ(get_cur_hero_from_slot()->card_stat, CARD_STAT_INBATTLE);
     EXPECT_EQ(g_gold_num, gold);
+}
+
+TEST_F(ActMap, TheTaskButtonHangsByItsTopEdgeAndTheActBoxBackdropIsScaledByTwenty) {
+    const IMGButton* task = find_button(BUTTON_SCMAP_TASK);
+    ASSERT_NE(task, nullptr);
+    const engine::Ref<ActInfobox> box = ActInfobox::actinfobox_create(ACTINFOBOX_CONDITION);
+    const IMGButton* backdrop = nullptr;
+    for (engine::Node* child : box->children()) {
+        if (const auto* button = dynamic_cast<const IMGButton*>(child); button && button->button_type == BLACKBLOCK)
+            backdrop = button;
+    }
+    ASSERT_NE(backdrop, nullptr);
+
+    struct Number {
+        const char* what;
+        float found;
+        float wanted;
+    };
+    for (const auto& [what, found, wanted] : {Number{"task button's anchor x", task->anchor().x, 0.5f},
+                                              Number{"task button's anchor y", task->anchor().y, 0},
+                                              Number{"act box backdrop's scale", backdrop->get_scale_value(), 20}}) {
+        EXPECT_EQ(found, wanted) << what;
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "services/online/store_export.h"
 #include "services/storage/files.h"
 #include "services/storage/local_date.h"
+#include "services/storage/save_checks.h"
 #include "services/storage/save_files.h"
 #include "services/storage/side_files.h"
 #include "services/storage/stored_values.h"
@@ -179,6 +180,19 @@ bool write_back_file_by_name(StagedFile& file) {
     return true;
 }
 
+// A save that a load would refuse must not take the place of the saves on the disk.
+bool saves_would_load(const Members& members) {
+    for (int hero_type = FIRST_HERO_TYPE; hero_index(hero_type); ++hero_type) {
+        for (const int slot : {0, 1}) {
+            const auto member = members.find(base_name(get_save_file_path(hero_type, slot)));
+            if (member == members.end() || check_save_file_bytes(member->second)) continue;
+            engine::log("Error, read_CLOUD_FILE, the save %s in the package would not load\n", member->first.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
 // Every member is on the disk before anything is replaced, so a full disk changes nothing.
 bool restore(const Members& members, const StoreRecords& records) {
     std::list<StagedFile> staged;
@@ -215,7 +229,7 @@ UnpackResult read_CLOUD_FILE(std::string_view content) {
     if (!check_CLOUD_FILE_HEAD(head)) return UNPACK_FAILED;
 
     const auto members = read_members(content, head.node_file_num);
-    if (!members) return UNPACK_FAILED;
+    if (!members || !saves_would_load(*members)) return UNPACK_FAILED;
     const auto records = parse_store_export(members->at(STORE_EXPORT_FILE));
     if (!records) {
         engine::log("## Error,uncombine_file_package file_to_db return 0\n");

@@ -79,3 +79,15 @@ bool write_file_or_log(const std::string& path, std::string_view bytes, const Wr
     if (result == WriteResult::CannotWrite) engine::log(faults.cannot_write, 0UL);
     return result == WriteResult::Written;
 }
+
+void set_aside_damaged_file(const std::string& path) {
+    std::string aside;
+    std::error_code error;
+    for (int n = 1; aside.empty() || std::filesystem::exists(aside, error); ++n)
+        aside = path + ".damaged" + std::to_string(n);
+    if (std::rename(path.c_str(), aside.c_str()) == 0) {
+        engine::log("Warning, the damaged file %s is kept as %s\n", path.c_str(), aside.c_str());
+    } else {
+        engine::log("Error, fail to set aside the damaged file %s\n", path.c_str());
+    }
+}

@@ -49,6 +49,9 @@ struct WriteFaults {
 
 bool write_file_or_log(const std::string& path, std::string_view bytes, const WriteFaults& faults);
 
+// Renames a damaged file to PATH.damagedN, the first N that is free, and logs both names.
+void set_aside_damaged_file(const std::string& path);
+
 template <class Record>
 std::string_view bytes_of(const Record& record) {
     static_assert(std::has_unique_object_representations_v<Record>, "padding would leak into the file");

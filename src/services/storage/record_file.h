@@ -14,7 +14,9 @@ bool write_record_file(const char* name, const Record& record, const char* calle
     return result == WriteResult::Written;
 }
 
-// False when the file is missing or short; the caller then makes a new one.
+// False when the file is missing or short; the caller then makes a new one. A file of the wrong length is damaged, so
+// it is set aside before anything takes its place; the record at the front of a longer one is still used, and written
+// back alone.
 template <class Record>
 bool read_record_file(const char* name, Record& record, const char* caller, const char* kind_of_file = "file") {
     const std::string path = writable_file(name);
@@ -23,8 +25,12 @@ bool read_record_file(const char* name, Record& record, const char* caller, cons
         engine::log("%s create new %s: %s\n", caller, kind_of_file, path.c_str());
         return false;
     }
+    if (content->size() != sizeof record) set_aside_damaged_file(path);
     std::string_view bytes = *content;
-    if (take_record(bytes, record)) return true;
+    if (take_record(bytes, record)) {
+        if (!bytes.empty()) write_record_file(name, record, caller);
+        return true;
+    }
     engine::log("Warning. %s, read_n != 1, read_n=%lu\n", caller, 0UL);
     return false;
 }

@@ -11,6 +11,8 @@
 #include "campaign/regions.h"
 #include "data/unit_ids.h"
 #include "engine/log.h"
+#include "services/storage/files.h"
+#include "services/storage/save_files.h"
 #include "units/equipment.h"
 #include "units/extra_attributes.h"
 
@@ -103,4 +105,16 @@ bool check_save_rock_attributes(const _save_rock& rock) {
     const int levels = rock.level > 1 ? rock.level - 1 : 0;
     return grown(first_str, get_is_building(type) ? 0 : levels) == rock.str &&
            grown(first_att, type == R_TYPE_WALL ? 0 : levels) == rock.att;
+}
+
+bool check_save_file_bytes(std::string_view bytes) {
+    _save_stat head{};
+    if (!take_record(bytes, head) || !check_save_index_stat(head.version) || !check_save_stat_ranges(head))
+        return false;
+    for (int i = 0; i < head.rock_num; ++i) {
+        _save_rock rock{};
+        if (!take_record(bytes, rock) || !check_save_rock_ranges(rock) || !check_save_rock_attributes(rock))
+            return false;
+    }
+    return true;
 }

@@ -125,3 +125,10 @@ StoreTransaction::~StoreTransaction() {
 bool xdb_commit() { return g_kept_back.empty() || xdb_set_all_indexes(g_kept_back); }
 
 void xdb_wait_for_commit() { g_waits_for_commit = !g_kept_back.empty(); }
+
+const std::map<std::string, std::string>& xdb_kept_back() { return g_kept_back; }
+
+void xdb_keep_back_only(const std::map<std::string, std::string>& kept_back) {
+    g_kept_back = kept_back;
+    g_waits_for_commit = false;
+}

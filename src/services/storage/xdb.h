@@ -35,3 +35,7 @@ bool xdb_commit();
 // For a save that failed: a price must not be stored without its goods, so when anything is kept back, the disk
 // stays as it is until the next xdb_commit.
 void xdb_wait_for_commit();
+
+// The writes kept back so far, and a return to them: for an action that is undone because its save failed.
+const std::map<std::string, std::string>& xdb_kept_back();
+void xdb_keep_back_only(const std::map<std::string, std::string>& kept_back);

@@ -16,6 +16,7 @@
 #include "menus/card_slot_scene.h"
 #include "menus/daily_tasks.h"
 #include "menus/info_pad.h"
+#include "menus/saved_change.h"
 #include "menus/shop_scene.h"
 #include "menus/task_scene.h"
 #include "services/boxes/account_boxes.h"
@@ -266,7 +267,7 @@ void run_button_action(int type) {
 
 void button_go_func() {
     engine::log("img_button_go pressed\n");
-    if (e_a_data.go_presses++ == 0) save_game();
+    if (e_a_data.go_presses++ == 0 && !save_game()) tell_game_not_saved();
     reset_idle();
     g_sc_battle->set_guide_group_visible(false);
     guide_show_note_txt();

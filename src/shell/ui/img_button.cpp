@@ -108,6 +108,10 @@ bool IMGButton::onTouchBegan(const engine::Touch& touch) {
     return true;
 }
 
+bool IMGButton::onScrollWheel(engine::Vec2 world, engine::Vec2) {
+    return button_type == BLACKBLOCK && rect().contains(to_local(world));
+}
+
 void IMGButton::press() {
     engine::log("IMGButton touch down, type=%d\n", button_type);
     if (play_effect_sound_) play_button_effect();

@@ -49,6 +49,8 @@ public:
     void onExit() override;
     void cleanup() override;
     bool onTouchBegan(const engine::Touch& touch) override;
+    // A box's backdrop keeps the wheel from the lists beneath it, as it keeps their touches.
+    bool onScrollWheel(engine::Vec2 world, engine::Vec2 drag) override;
 
 private:
     bool imgbutton_init(int type, const char* normal_frame, const char* highlight_frame);

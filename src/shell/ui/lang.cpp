@@ -25,7 +25,7 @@ struct LanguageAssets {
 };
 
 constexpr std::array<LanguageAssets, LANG_COUNT> LANGUAGES{{
-    {nullptr, "fonts/sans.fnt", "fonts/gravelorx.fnt"},
+    {nullptr, "fonts/sans.fnt", "fonts/gravelorx_latin.fnt"},
     {"fonts/ch.txt", "fonts/gravelorx.fnt", "fonts/gravelorx.fnt"},
     {"fonts/jp.txt", "fonts/jp.fnt", "fonts/jp.fnt"},
     {"fonts/cht.txt", "fonts/cht.fnt", "fonts/cht.fnt"},

@@ -2,10 +2,12 @@
 
 #include <map>
 
+#include "campaign/regions.h"
 #include "engine/files.h"
 #include "services/fixtures.h"
 #include "services/online/store_export.h"
 #include "services/storage/device_identity.h"
+#include "services/storage/save_records.h"
 #include "services/storage/xdb.h"
 
 namespace {
@@ -14,6 +16,13 @@ using namespace fixtures;
 using Members = std::vector<std::pair<std::string, std::string>>;
 
 const std::string EXPORT = "{xsaveid#beef|000000000000000}\n{gem#}\n";
+
+// A save of an empty army, at the start of every region, which the checks of a load pass.
+std::string empty_save(std::int32_t id_count) {
+    _save_stat head{.version = SAVE_VERSION, .reachable_act = {}, .id_count = id_count, .rock_num = 0, .magic_num = 0};
+    for (int region = 0; region < ACT_REGION_NUM; ++region) head.reachable_act[region] = act_regions[region].begin_act;
+    return std::string(bytes_of(head));
+}
 
 // Written out by hand, so that the layout is checked against more than the packer.
 std::string package_of(const Members& members, int version = 2) {
@@ -46,7 +55,9 @@ protected:
     void SetUp() override {
         open_store();
         update_gem_info(5);
-        for (const char* name : {"qzrstar", "qzrsa60", "qzrsa61"}) harness::write_file(writable_file(name), name);
+        harness::write_file(writable_file("qzrstar"), "qzrstar");
+        harness::write_file(writable_file("qzrsa60"), empty_save(60));
+        harness::write_file(writable_file("qzrsa61"), empty_save(61));
     }
 };
 
@@ -56,7 +67,7 @@ TEST_F(CloudPackage, HoldsTheExportTheSideFilesAndEachCurrentSave) {
     ASSERT_EQ(combine_file_package(), 1);
     const std::string exported = content_of(STORE_EXPORT_FILE);
     EXPECT_EQ(content_of(CLOUD_PACKAGE_FILE),
-              package_of({{"qzrdbtof", exported}, {"qzrstar", "qzrstar"}, {"qzrsa61", "qzrsa61"}}));
+              package_of({{"qzrdbtof", exported}, {"qzrstar", "qzrstar"}, {"qzrsa61", empty_save(61)}}));
     EXPECT_THAT(exported, testing::HasSubstr("}\n{gem#" + *xdb_get_index_with_key("gem") + "}\n{mf#0|"));
     EXPECT_THAT(exported, testing::EndsWith("{lrewardok#}\n{logindate#}\n{dis_o_s_n#" +
                                             *xdb_get_index_with_key("dis_o_s_n") + "}\n"));
@@ -64,15 +75,17 @@ TEST_F(CloudPackage, HoldsTheExportTheSideFilesAndEachCurrentSave) {
 }
 
 TEST_F(CloudPackage, ReplacesWhatItHoldsAndRemovesWhatItLacks) {
-    ASSERT_EQ(unpack(package_of({{"../qzrlt", "x"}, {"qzrstar", ""}, {"qzrdbtof", EXPORT}, {"qzrsa61", "new"}}, 0)), 1);
-    EXPECT_EQ(content_of("qzrsa61"), "new");
+    ASSERT_EQ(
+        unpack(package_of({{"../qzrlt", "x"}, {"qzrstar", ""}, {"qzrdbtof", EXPORT}, {"qzrsa61", empty_save(7)}}, 0)),
+        1);
+    EXPECT_EQ(content_of("qzrsa61"), empty_save(7));
     for (const char* name : {"qzrsa60", "qzrstar", "qzrlt"}) EXPECT_EQ(content_of(name), "none") << name;
     for (const char* key : {"gem", "gold"}) EXPECT_EQ(xdb_get_index_with_key(key), std::nullopt) << key;
     EXPECT_EQ(g_magic_num, 0xbeef);
 }
 
 TEST_F(CloudPackage, ABadPackageChangesNothing) {
-    const std::string sound = package_of({{"qzrsa60", "new"}, {"qzrdbtof", EXPORT}});
+    const std::string sound = package_of({{"qzrsa60", empty_save(7)}, {"qzrdbtof", EXPORT}});
     const std::size_t first_node = sizeof(CLOUD_FILE_HEAD);
     const std::pair<const char*, std::string> packages[] = {
         {"too short", sound.substr(0, 51)},
@@ -88,7 +101,10 @@ TEST_F(CloudPackage, ABadPackageChangesNothing) {
          patched(patched(sound, first_node + 16, bytes_of(-1)), first_node + 40, bytes_of(int(EXPORT.size()) + 4))},
         {"node magic", patched(sound, first_node + 20, "x")},
         {"export by a part of its name", package_of({{"qzr", EXPORT}})},
-        {"empty export", package_of({{"qzrsa60", "new"}, {"qzrdbtof", ""}})},
+        {"empty export", package_of({{"qzrsa60", empty_save(7)}, {"qzrdbtof", ""}})},
+        {"a save that would not load", package_of({{"qzrsa60", "new"}, {"qzrdbtof", EXPORT}})},
+        {"a save of another version",
+         package_of({{"qzrsa61", empty_save(7).replace(0, 1, "x")}, {"qzrdbtof", EXPORT}})},
         {"export of one record", package_of({{"qzrdbtof", "{gem#}\n"}})},
         {"export with a stray mark", package_of({{"qzrdbtof", EXPORT + "#"}})},
     };

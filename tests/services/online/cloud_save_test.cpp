@@ -1,5 +1,7 @@
 #include "services/online/cloud_save.h"
 
+#include "battle/rules/rock.h"
+#include "battle/rules/roster.h"
 #include "battle/rules/unit_kinds.h"
 #include "campaign/regions.h"
 #include "services/online/access_text.h"
@@ -10,6 +12,7 @@
 #include "services/storage/md5.h"
 #include "services/storage/save_files.h"
 #include "services/storage/side_files.h"
+#include "services/storage/xdb.h"
 #include "shell/app/main_menu_scene.h"
 #include "shell/app/new_game.h"
 #include "shell/app/scene_manager.h"
@@ -253,6 +256,37 @@ TEST_F(CloudFlow, APackageThatCannotBeUsedSaysWhy) {
     apply_download();
     expect_box(INFOBOX_CLOUD_DOWNLOAD_SUCCESS, TXT_CLOUD_DOWNLOAD_BAD_DATA);
     EXPECT_ERROR("db_dev_uuid");
+}
+
+// One flipped bit in the type of the package's first unit: the download fails, and both local saves still load.
+TEST_F(CloudFlow, APackageWithASaveThatWouldNotLoadChangesNoSave) {
+    ASSERT_TRUE(harness::start_new_game());
+    save_game();
+    ASSERT_EQ(combine_file_package(), 1);
+    std::string package = content_of(CLOUD_PACKAGE_FILE);
+    const std::size_t save = package.find(*read_whole_file(get_cur_save_file()));
+    ASSERT_NE(save, std::string::npos);
+    package[save + sizeof(_save_stat) + offsetof(_save_rock, type)] ^= 0x40;
+
+    Rock::spawn(-R_TYPE_GENIE, 1, MOV_POLICY_NONE, 3, 3, CARD_STAT_SLOT);
+    ASSERT_EQ(save_game(), 1);
+    const int units = count_card_number_in_slot();
+    const auto saves = [] { return content_of("qzrsa60") + "|" + content_of("qzrsa61"); };
+    const std::string saves_before = saves();
+    const auto gems = xdb_get_index_with_key("gem");
+
+    withhold(CLOUD_START_DOWNLOAD);
+    transfer(DOWNLOAD);
+    harness::write_file(writable_file(CLOUD_PACKAGE_FILE), package);
+    answer(NCALL_CLOUD_DOWNLOAD_RET, 1);
+    apply_download();
+    expect_box(INFOBOX_CLOUD_DOWNLOAD_SUCCESS, TXT_CLOUD_DOWNLOAD_FAILED);
+    EXPECT_ERROR("the save qzrsa6");
+    EXPECT_ERROR("after call read_CLOUD_FILE");
+    EXPECT_EQ(saves(), saves_before);
+    EXPECT_EQ(xdb_get_index_with_key("gem"), gems);
+    EXPECT_TRUE(check_saved_attributes() && load_game());
+    EXPECT_EQ(count_card_number_in_slot(), units);
 }
 
 TEST_F(CloudFlow, APackageThatCannotBeWrittenIsNotHandedOver) {

@@ -210,12 +210,13 @@ TEST(FullDisk, APriceReachesTheDiskOnlyWithTheSaveThatHoldsItsGoods) {
 
     fs::create_symlink("/dev/full", get_another_save_file() + ".tmp");
     buy(0);
+    EXPECT_ERROR("the change is undone");
     update_music_info(1);
-    EXPECT_EQ(g_gem_num, 982);
+    EXPECT_EQ(g_gem_num, 1000);
     EXPECT_EQ(gems_on_disk(), 1000);
 
     ASSERT_EQ(save_game(), 1);
-    EXPECT_EQ(gems_on_disk(), 982);
+    EXPECT_EQ(gems_on_disk(), 1000);
     update_gem_info(5);
     EXPECT_EQ(gems_on_disk(), 5);
 }

@@ -42,6 +42,36 @@ TEST(SideFiles, AShortFileIsMadeAnewButTheStartCounterIsNot) {
     EXPECT_EQ(get_login_times(), 2);
 }
 
+// A file of the wrong length is kept as it was found before the game makes a new one, and the log names it.
+TEST(SideFiles, ADamagedFileIsSetAsideBeforeItIsMadeAnew) {
+    const struct {
+        const char* name;
+        std::size_t size;
+    } short_files[] = {
+        {POLICY_FILE, 4}, {STAR_FILE, 1040}, {WECHAT_SHARE_FILE, 16}, {LOGIN_TIMES_FILE, 4}, {"qzrbhvr", 528}};
+    for (const auto& [name, size] : short_files) harness::write_file(writable_file(name), std::string(size - 1, '\3'));
+    harness::write_file(writable_file(STAR_FILE) + ".damaged1", "older");
+    const std::string longer = std::string(bytes_of(share_info{77, 1, magic_number_for_read()})) + "tail";
+    harness::write_file(writable_file(SECOND_SHARE_FILE), longer);
+
+    harness::Game game({.local_services = false});
+    ASSERT_TRUE(game.boot());
+    for (const auto& [name, size] : short_files) {
+        SCOPED_TRACE(name);
+        const std::string aside = std::string(name) + (name == std::string(STAR_FILE) ? ".damaged2" : ".damaged1");
+        EXPECT_EQ(content_of(aside), std::string(size - 1, '\3'));
+        EXPECT_TRUE(harness::logged(writable_file(name) + " is kept as " + writable_file(aside)));
+    }
+    EXPECT_EQ(content_of(STAR_FILE + std::string(".damaged1")), "older");
+    EXPECT_EQ(content_of(STAR_FILE), std::string(1040, '\0'));
+    EXPECT_EQ(g_act_star[0], 0);
+    EXPECT_EQ(content_of(LOGIN_TIMES_FILE), bytes_of(std::int32_t{1}));
+
+    EXPECT_EQ(g_twtinfo.top_score, 77U);
+    EXPECT_EQ(content_of(SECOND_SHARE_FILE + std::string(".damaged1")), longer);
+    EXPECT_EQ(content_of(SECOND_SHARE_FILE), longer.substr(0, sizeof(share_info)));
+}
+
 TEST(SideFiles, StarsScoresAndTheShareFlagOnlyRise) {
     open_store();
     update_act_star_info(1039, 3);

@@ -1,5 +1,7 @@
 #include "shell/app/main_menu_scene.h"
 
+#include "engine/canvas.h"
+#include "engine/texture.h"
 #include "services/bridge/bridge.h"
 #include "services/online/calendar.h"
 #include "services/storage/stored_values.h"
@@ -49,6 +51,20 @@ TEST(MainMenuSettings, SurviveARestart) {
     EXPECT_EQ(harness::find_sprite("music_yes_normal.png"), nullptr);
     EXPECT_TRUE(get_effect_enabled());
     EXPECT_EQ(std::ranges::count(game.platform_calls, int{JFUNC_PLAY_MUSIC}, &harness::PlatformCall::operation), 0);
+}
+
+// The battle's sheet, the largest of all, waits for a battle: the menu's sparkles have a picture of their own.
+TEST_F(MainMenu, DrawsNothingFromTheBattlesSheet) {
+    const engine::Frame* battle_sparkle = engine::find_frame("mote_sparkle.png");
+    const engine::Frame* menu_sparkle = engine::load_picture("p/menu_sparkle.png");
+    ASSERT_TRUE(battle_sparkle && menu_sparkle);
+    harness::run_for(2);
+    engine::Canvas canvas;
+    engine::director().draw(canvas);
+    std::vector<const engine::Texture*> drawn;
+    for (const engine::Canvas::Batch& batch : canvas.batches()) drawn.push_back(batch.texture);
+    EXPECT_THAT(drawn, testing::Not(testing::Contains(battle_sparkle->texture)));
+    EXPECT_THAT(drawn, testing::Contains(menu_sparkle->texture));
 }
 
 TEST_F(MainMenu, StartNeedsTheAgreement) {
