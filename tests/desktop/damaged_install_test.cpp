@@ -132,6 +132,16 @@ std::map<std::string, std::string> saves_in(const std::string& data) {
     return saves;
 }
 
+// The language that loads the file, so that its damage shows; English for the files that every language loads.
+const char* lang_to_load(const std::string& file) {
+    const std::string name = fs::path(file).filename();
+    const std::string stem = name.substr(0, name.find('.'));
+    for (const auto& [prefix, lang] : {std::pair{"cht", "zh-hant"}, {"ch", "zh"}, {"jp", "ja"}, {"ko", "ko"}}) {
+        if (stem == prefix || stem == std::string(prefix) + "4444") return lang;
+    }
+    return "en";
+}
+
 // Beside the data directory, which ends in a separator.
 std::string log_of(const std::string& data) { return data.substr(0, data.size() - 1) + ".log"; }
 
@@ -415,7 +425,8 @@ TEST(DamageSweep, DISABLED_EveryFileOfTheAssetsDamagedInTurn) {
             const Case& one = cases[index];
             install.replace(one.file, damaged(original(one.file), one.damage, one.file));
             const DataDirectory data(harness::temp_dir() + "data" + std::to_string(worker) + "/");
-            const Start start = start_game(install.root() + "kelvarion", data.path(), {.limit = SWEEP_START_LIMIT});
+            const Start start = start_game(install.root() + "kelvarion", data.path(),
+                                           {.lang = lang_to_load(one.file), .limit = SWEEP_START_LIMIT});
             install.restore(one.file);
             std::string fault = fault_of(start, one.file);
             if (fault.empty() && !data.saves_are_untouched()) fault = "a save was changed";
