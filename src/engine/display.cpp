@@ -9,11 +9,13 @@
 
 #include "engine/log.h"
 #include "engine/png_reader.h"
+#include "engine/software_drawing.h"
 
 namespace engine {
 namespace {
 
 constexpr int BYTES_PER_PIXEL = 4;
+constexpr const char* SOFTWARE_RENDERER = "software";
 
 using Surface = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) { SDL_FreeSurface(surface); })>;
 
@@ -65,6 +67,20 @@ private:
     std::size_t next_row_ = 0;
 };
 
+// SDL takes a renderer that is asked for by name before any other.
+bool software_asked() {
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    return driver && SDL_strcasecmp(driver, SOFTWARE_RENDERER) == 0;
+}
+
+int software_renderer_index() {
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && SDL_strcmp(info.name, SOFTWARE_RENDERER) == 0) return i;
+    }
+    return -1;
+}
+
 // With no display server SDL falls back to a driver that shows nothing, unless one was asked for by name.
 bool fell_back_to_no_display() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -97,14 +113,32 @@ std::unique_ptr<Display> Display::open(const char* title, Size pixels, Mode mode
     display->frame_size_ = pixels;
     const int width = static_cast<int>(pixels.width);
     const int height = static_cast<int>(pixels.height);
-    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (mode == Mode::Fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    display->window_.reset(
-        SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags));
-    if (!display->window_) return fail(SDL_GetError());
-    // SDL's software renderer has no blend mode for premultiplied colours; Mesa's software GL does.
-    display->renderer_.reset(
-        SDL_CreateRenderer(display->window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    const auto open_window = [&](Uint32 more_flags) {
+        display->window_.reset(
+            SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags | more_flags));
+        return display->window_ != nullptr;
+    };
+    display->software_ = software_asked();
+    if (!display->software_) {
+        if (open_window(SDL_WINDOW_OPENGL)) {
+            display->renderer_.reset(
+                SDL_CreateRenderer(display->window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+        }
+        if (!display->renderer_) {
+            log("Warning, no GL renderer (%s), drawing in software", SDL_GetError());
+            display->window_.reset();
+            display->software_ = true;
+        }
+    }
+    // No GL on this path: SDL would load it for an OpenGL window, and again to put the drawn picture on the screen.
+    if (display->software_) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        if (!open_window(0)) return fail(SDL_GetError());
+        display->renderer_.reset(
+            SDL_CreateRenderer(display->window_.get(), software_renderer_index(), SDL_RENDERER_SOFTWARE));
+    }
     if (!display->renderer_) return fail(SDL_GetError());
     SDL_RenderSetLogicalSize(display->renderer_.get(), width, height);
     return display;
@@ -128,6 +162,8 @@ SDL_Texture* Display::uploaded(const Texture& texture) {
         log("Error, cannot load the picture %s: %s", texture.path.c_str(), fault.c_str());
         return nullptr;
     }
+    // The software renderer knows only straight colours and sets the blend mode for each draw.
+    if (software_) return result.get();
     SDL_SetTextureBlendMode(
         result.get(),
         SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
@@ -149,7 +185,7 @@ std::string Display::upload(const Texture& texture, std::unique_ptr<SDL_Texture,
     for (int top = 0; top < texture.height;) {
         const int rows = source.read_rows(band);
         if (rows == 0) return source.fault().empty() ? "it ends early" : source.fault();
-        premultiply(std::span(band).first(static_cast<std::size_t>(stride) * rows));
+        if (!software_) premultiply(std::span(band).first(static_cast<std::size_t>(stride) * rows));
         const SDL_Rect rect{0, top, texture.width, rows};
         if (SDL_UpdateTexture(result.get(), &rect, band.data(), stride) != 0) return SDL_GetError();
         top += rows;
@@ -173,6 +209,12 @@ void Display::draw(const Canvas& canvas) {
         SDL_Texture* texture = uploaded(*batch.texture);
         if (!texture) continue;
         const Vertex& first = in_pixels_.at(batch.first_vertex);
+        if (software_) {
+            draw_in_software(renderer_.get(), texture,
+                             std::span(in_pixels_).subspan(batch.first_vertex, batch.vertex_count),
+                             canvas.indices().subspan(batch.first_index, batch.index_count));
+            continue;
+        }
         SDL_RenderGeometryRaw(renderer_.get(), texture, &first.position.x, sizeof(Vertex),
                               reinterpret_cast<const SDL_Color*>(&first.paint), sizeof(Vertex), &first.uv.x,
                               sizeof(Vertex), batch.vertex_count, &canvas.indices()[batch.first_index],
@@ -181,6 +223,17 @@ void Display::draw(const Canvas& canvas) {
 }
 
 void Display::present() { SDL_RenderPresent(renderer_.get()); }
+
+Display::Pixels Display::read_pixels() {
+    Pixels picture;
+    SDL_GetRendererOutputSize(renderer_.get(), &picture.width, &picture.height);
+    picture.rgba.resize(static_cast<std::size_t>(picture.width) * picture.height * BYTES_PER_PIXEL);
+    if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, picture.rgba.data(),
+                             picture.width * BYTES_PER_PIXEL) != 0) {
+        picture.rgba.clear();
+    }
+    return picture;
+}
 
 bool Display::save_png(const std::string& path) {
     int width = 0;

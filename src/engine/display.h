@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -28,12 +29,21 @@ public:
     Display& operator=(const Display&) = delete;
     ~Display();
 
+    // On SDL's software renderer, when it was asked for or no GL could be had.
+    bool in_software() const { return software_; }
     // What mouse positions count in, whatever the window's size.
     Size frame_size() const { return frame_size_; }
 
     void draw(const Canvas& canvas);
     void present();
-    // Between drawing and presenting.
+    // Top row first, four bytes a pixel in the order red, green, blue, alpha; empty on failure.
+    struct Pixels {
+        int width = 0;
+        int height = 0;
+        std::vector<std::uint8_t> rgba;
+    };
+    // Both between drawing and presenting.
+    Pixels read_pixels();
     bool save_png(const std::string& path);
 
 private:
@@ -53,6 +63,7 @@ private:
     std::string upload(const Texture& texture, std::unique_ptr<SDL_Texture, Deleter>& result);
 
     Size frame_size_;
+    bool software_ = false;
     std::unique_ptr<SDL_Window, Deleter> window_;
     std::unique_ptr<SDL_Renderer, Deleter> renderer_;
     std::map<const Texture*, Uploaded> textures_;

@@ -3,9 +3,12 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
+#include "engine/files.h"
 #include "engine/log.h"
 
 namespace engine::local_storage {
@@ -14,11 +17,23 @@ namespace {
 using Database = std::unique_ptr<sqlite3, decltype([](sqlite3* db) { sqlite3_close_v2(db); })>;
 using Statement = std::unique_ptr<sqlite3_stmt, decltype([](sqlite3_stmt* s) { sqlite3_finalize(s); })>;
 
-// The write-ahead log makes a set cost one write and no sync. Exclusive locking keeps its index in memory, so the
-// store can still be read on a full disk.
+// The write-ahead log makes a set cost one write. Exclusive locking keeps its index in memory, so the store can still
+// be read on a full disk. Each commit is copied into the main file at once and the log emptied, so that the main file
+// always holds all but the last write, and a lost log can cost no more.
 constexpr const char* SET_UP =
-    "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+    "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
     "CREATE TABLE IF NOT EXISTS data (key TEXT PRIMARY KEY, value TEXT NOT NULL)";
+
+// What a store holds: the table, as SQLite keeps the statement that made it, and the index of its key.
+constexpr std::array<std::array<const char*, 3>, 2> SCHEMA{{
+    {"table", "data", "CREATE TABLE data (key TEXT PRIMARY KEY, value TEXT NOT NULL)"},
+    {"index", "sqlite_autoindex_data_1", ""},
+}};
+
+// The main file, its write-ahead log and its rollback journal: a store is all of them.
+constexpr std::array<const char*, 3> PARTS{"", "-wal", "-journal"};
+
+using Found = std::array<std::optional<std::string>, PARTS.size()>;
 
 Database g_database;
 std::string g_path;
@@ -40,34 +55,148 @@ int step(const Statement& statement) {
     return g_database ? sqlite3_errcode(g_database.get()) : SQLITE_MISUSE;
 }
 
-std::string first_column(const Statement& statement) {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0));
-    return text ? std::string(text, sqlite3_column_bytes(statement.get(), 0)) : std::string();
-}
-
-int connect() {
-    sqlite3* database = nullptr;
-    int result = sqlite3_open(g_path.c_str(), &database);
-    g_database.reset(database);
-    if (result == SQLITE_OK) result = sqlite3_exec(database, SET_UP, nullptr, nullptr, nullptr);
-    if (result != SQLITE_OK) return result;
-
-    const Statement check = prepare("PRAGMA quick_check", {});
-    result = step(check);
-    if (result != SQLITE_ROW) return result;
-    return first_column(check) == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
-}
-
-void set_aside() {
-    std::error_code error;
-    std::string aside = g_path + ".damaged";
-    for (int n = 2; std::filesystem::exists(aside, error); ++n) aside = g_path + ".damaged" + std::to_string(n);
-    for (const char* suffix : {"", "-wal"}) std::filesystem::rename(g_path + suffix, aside + suffix, error);
-    log("Error, the database %s is damaged; it was set aside as %s", g_path.c_str(), aside.c_str());
+std::string column(const Statement& statement, int index) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), index));
+    return text ? std::string(text, sqlite3_column_bytes(statement.get(), index)) : std::string();
 }
 
 void log_failure(const char* what, int result) {
     log("Error, cannot %s the database %s: %s", what, g_path.c_str(), sqlite3_errstr(result));
+}
+
+Found find_parts() {
+    Found found;
+    for (std::size_t part = 0; part < PARTS.size(); ++part) found[part] = files::read(g_path + PARTS[part]);
+    return found;
+}
+
+// Empty when the check passes.
+std::string failed_check(const char* sql) {
+    const Statement statement = prepare(sql, {});
+    const int result = step(statement);
+    if (result != SQLITE_ROW) return sqlite3_errstr(result);
+    return column(statement, 0) == "ok" ? "" : "it fails its check";
+}
+
+// Empty when the store holds its table and nothing else.
+std::string failed_schema() {
+    const Statement schema = prepare("SELECT type, name, ifnull(sql, '') FROM sqlite_schema ORDER BY type DESC", {});
+    int result = SQLITE_OK;
+    std::size_t objects = 0;
+    while ((result = step(schema)) == SQLITE_ROW) {
+        const bool known = objects < SCHEMA.size() && column(schema, 0) == SCHEMA[objects][0] &&
+                           column(schema, 1) == SCHEMA[objects][1] && column(schema, 2) == SCHEMA[objects][2];
+        if (!known) return "its tables are not those of a store";
+        ++objects;
+    }
+    if (result != SQLITE_DONE) return sqlite3_errstr(result);
+    return objects == SCHEMA.size() ? "" : "it holds no table";
+}
+
+// Empty when every page of the store reads and its table is whole.
+std::string check() {
+    if (std::string problem = failed_check("PRAGMA quick_check"); !problem.empty()) return problem;
+    if (std::string problem = failed_schema(); !problem.empty()) return problem;
+    if (failed_check("PRAGMA integrity_check").empty()) return "";
+
+    // A kill while a commit is copied from the log into the file can leave the index of the keys a write ahead of the
+    // table, or behind it. When the log is lost too, the table alone holds the last write or the one before it.
+    if (sqlite3_exec(g_database.get(), "REINDEX data", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return "it fails its check";
+    if (std::string problem = failed_check("PRAGMA integrity_check"); !problem.empty()) return problem;
+    log("Warning, the index of the database %s was rebuilt from its table", g_path.c_str());
+    return "";
+}
+
+// Empty when the store can be used. A store that is found is checked before anything is written to it.
+std::string connect(const Found& found) {
+    const bool has_log =
+        std::ranges::any_of(found.begin() + 1, found.end(), [](const auto& log) { return log && !log->empty(); });
+    if (found[0] && found[0]->empty()) return has_log ? "its log has no database" : "it is empty";
+    if (!found[0] && has_log) return "its log has no database";
+
+    sqlite3* database = nullptr;
+    int result = sqlite3_open_v2(g_path.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    g_database.reset(database);
+    if (result != SQLITE_OK) return sqlite3_errstr(result);
+    // A store that fails its check is set aside as it was found, so closing it must not copy its log into it.
+    sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    result = sqlite3_exec(database, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr);
+    if (result != SQLITE_OK) return sqlite3_errstr(result);
+    if (found[0]) {
+        if (std::string problem = check(); !problem.empty()) return problem;
+    }
+    sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    return "";
+}
+
+// Another process holds the store, which is then not damaged but busy, and has to be left as it is.
+bool in_use() {
+    const int result = g_database ? sqlite3_errcode(g_database.get()) : SQLITE_OK;
+    return result == SQLITE_BUSY || result == SQLITE_LOCKED;
+}
+
+bool same_bytes(const std::string& path, const std::string& bytes) { return files::read(path) == bytes; }
+
+bool keep(const std::string& path, const std::string& bytes, const std::string& aside) {
+    std::error_code error;
+    if (same_bytes(path, bytes)) {
+        std::filesystem::rename(path, aside, error);
+        return !error;
+    }
+    std::ofstream(aside, std::ios::binary | std::ios::trunc) << bytes;
+    return same_bytes(aside, bytes) && std::filesystem::remove(path, error);
+}
+
+// Moves every part of the store aside, each byte for byte as it was found, under the first free name.
+bool set_aside(const Found& found, const std::string& problem) {
+    const auto is_free = [](const std::string& name) {
+        std::error_code error;
+        return std::ranges::none_of(PARTS,
+                                    [&](const char* part) { return std::filesystem::exists(name + part, error); });
+    };
+    std::string aside = g_path + ".damaged";
+    for (int n = 2; !is_free(aside); ++n) aside = g_path + ".damaged" + std::to_string(n);
+
+    bool kept = true;
+    for (std::size_t part = 0; part < PARTS.size(); ++part) {
+        const std::string path = g_path + PARTS[part];
+        std::error_code error;
+        if (found[part]) {
+            kept = keep(path, *found[part], aside + PARTS[part]) && kept;
+        } else if (std::filesystem::exists(path, error)) {
+            std::filesystem::remove(path, error);  // made by the check, and not part of what was found
+        }
+    }
+    if (kept) {
+        log("Error, the database %s cannot be used (%s); it was set aside as %s", g_path.c_str(), problem.c_str(),
+            aside.c_str());
+    } else {
+        log("Error, the database %s cannot be used (%s), nor set aside as %s", g_path.c_str(), problem.c_str(),
+            aside.c_str());
+    }
+    return kept;
+}
+
+// Copies what the log holds into the main file, and empties the log. Until it succeeds, the log keeps it.
+void checkpoint() {
+    const int result =
+        sqlite3_wal_checkpoint_v2(g_database.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    if (result != SQLITE_OK) {
+        log("Warning, the log of the database %s keeps its last writes: %s", g_path.c_str(), sqlite3_errstr(result));
+    }
+}
+
+bool write(std::string_view key, std::string_view value) {
+    const int result = step(prepare("REPLACE INTO data VALUES (?, ?)", {key, value}));
+    if (result != SQLITE_DONE) log_failure("write", result);
+    return result == SQLITE_DONE;
+}
+
+bool run(const char* sql) {
+    const int result = step(prepare(sql, {}));
+    if (result != SQLITE_DONE) log_failure("write", result);
+    return result == SQLITE_DONE;
 }
 
 }  // namespace
@@ -75,16 +204,29 @@ void log_failure(const char* what, int result) {
 bool open(const std::string& path) {
     close();
     g_path = path;
-    int result = connect();
-    if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB) {
+    const Found found = find_parts();
+    if (const std::string problem = connect(found); !problem.empty()) {
+        const bool busy = in_use();
         close();
-        set_aside();
-        result = connect();
+        if (busy) {
+            log("Error, cannot open the database %s: %s", g_path.c_str(), problem.c_str());
+            return false;
+        }
+        if (!set_aside(found, problem)) return false;
+        if (const std::string again = connect({}); !again.empty()) {
+            close();
+            log("Error, cannot open the database %s: %s", g_path.c_str(), again.c_str());
+            return false;
+        }
     }
-    if (result == SQLITE_OK) return true;
-    close();
-    log_failure("open", result);
-    return false;
+    const int result = sqlite3_exec(g_database.get(), SET_UP, nullptr, nullptr, nullptr);
+    if (result != SQLITE_OK) {
+        close();
+        log_failure("open", result);
+        return false;
+    }
+    checkpoint();  // what a killed run left in the log
+    return true;
 }
 
 void close() { g_database.reset(); }
@@ -92,26 +234,24 @@ void close() { g_database.reset(); }
 std::optional<std::string> get(std::string_view key) {
     const Statement statement = prepare("SELECT value FROM data WHERE key = ?", {key});
     const int result = step(statement);
-    if (result == SQLITE_ROW) return first_column(statement);
+    if (result == SQLITE_ROW) return column(statement, 0);
     if (result != SQLITE_DONE) log_failure("read", result);
     return std::nullopt;
 }
 
 bool set(std::string_view key, std::string_view value) {
-    const int result = step(prepare("REPLACE INTO data VALUES (?, ?)", {key, value}));
-    if (result != SQLITE_DONE) log_failure("write", result);
-    return result == SQLITE_DONE;
+    if (!write(key, value)) return false;
+    checkpoint();
+    return true;
 }
 
 bool set_all(const std::map<std::string, std::string>& values) {
-    const auto run = [](const char* sql) {
-        const int result = step(prepare(sql, {}));
-        if (result != SQLITE_DONE) log_failure("write", result);
-        return result == SQLITE_DONE;
-    };
     if (!run("BEGIN")) return false;
-    const auto store = [](const auto& entry) { return set(entry.first, entry.second); };
-    if (std::ranges::all_of(values, store) && run("COMMIT")) return true;
+    const auto store = [](const auto& entry) { return write(entry.first, entry.second); };
+    if (std::ranges::all_of(values, store) && run("COMMIT")) {
+        checkpoint();
+        return true;
+    }
     step(prepare("ROLLBACK", {}));
     return false;
 }

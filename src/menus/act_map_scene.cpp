@@ -94,8 +94,9 @@ void ActShowLayer::add_task_button() {
                                {.at = sign->position() - engine::Vec2{75, 50},
                                 .flip_x = true,
                                 .flip_y = true,
-                                .picture_scale = 0.86f,
-                                .text_at = {-76.5f, -17},
+                                // The English text is the longest, and needs a wider bubble.
+                                .picture_scale = g_cur_lang == LANG_EN ? 0.95f : 0.86f,
+                                .text_at = {g_cur_lang == LANG_EN ? -83 : -76.5f, -17},
                                 .z = 1});
 }
 

@@ -1,11 +1,17 @@
 #!/usr/bin/env bash
 # Installs the game, starts it in a real window and clicks from the first start into the first battle.
-# Usage: xvfb-run -a -s '-screen 0 1386x640x24' real_window_test.sh BUILD_DIR
+# Usage: xvfb-run -a -s '-screen 0 1386x640x24' real_window_test.sh BUILD_DIR [gl|software|no-gl]
+# "software" asks for SDL's software renderer; "no-gl" hides the GL library, so that the game falls back to it.
 set -euo pipefail
 
+renderer=${2:-gl}
 sandbox=$(mktemp -d)
 log=$sandbox/log
 cmake --install "$1" --prefix "$sandbox/prefix" >/dev/null
+case $renderer in
+    software) export SDL_RENDER_DRIVER=software ;;
+    no-gl) export SDL_OPENGL_LIBRARY=$sandbox/no-such-library.so ;;
+esac
 env -u WAYLAND_DISPLAY XDG_DATA_HOME="$sandbox" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
     "$sandbox/prefix/bin/kelvarion" --lang en --verbose >"$log" 2>&1 &
 game=$!
@@ -40,6 +46,13 @@ click_until 1220 590 "to SC_ACT_SHOW"                # lead with Arthur
 click_until 1220 590 "to SC_ACTSELECT"               # the first chapter
 repeat_until "to SC_BATTLE" mousemove 153 195 sleep 0.5 click 1 sleep 1 mousemove 693 450 click 1  # the first act
 click_until 65 495 "pos=11"                          # GO
+
+if [[ $renderer != gl ]]; then
+    ! grep -qE '/lib(GL|EGL)[^/]*\.so|_dri\.so' "/proc/$game/maps" || fail "a GL driver was loaded"
+fi
+if [[ $renderer == no-gl ]]; then
+    [[ $(grep -c "drawing in software" "$log") == 1 ]] || fail "the fallback was not logged once"
+fi
 
 kill -TERM "$game"
 wait "$game" || fail "the game did not end cleanly"

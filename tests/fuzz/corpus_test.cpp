@@ -22,6 +22,7 @@ void replay(void (*target)(std::string_view), const std::string& name, const cha
 
 TEST(FuzzCorpus, SaveFile) { replay(fuzz::save_file, "save_file", "saved attributes is ok"); }
 TEST(FuzzCorpus, CloudPackage) { replay(fuzz::cloud_package, "cloud_package", "uncombine file package finish"); }
+TEST(FuzzCorpus, StoreFile) { replay(fuzz::store_file, "store_file", "gem_num is 4321"); }
 TEST(FuzzCorpus, ServerReply) { replay(fuzz::server_reply, "server_reply", "req1_syn_the_db"); }
 TEST(FuzzCorpus, TimeReply) { replay(fuzz::time_reply, "time_reply", "year,month,day is"); }
 TEST(FuzzCorpus, LanguageFile) { replay(fuzz::language_file, "language_file"); }

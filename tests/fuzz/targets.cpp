@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 #include "battle/rules/focus.h"
 #include "battle/rules/grid.h"
@@ -11,13 +12,16 @@
 #include "battle/rules/roster.h"
 #include "battle/rules/unit_kinds.h"
 #include "battle/view/card_view.h"
+#include "engine/files.h"
 #include "engine/label.h"
+#include "engine/local_storage.h"
 #include "menus/info_pad.h"
 #include "services/online/calendar.h"
 #include "services/online/cloud_package.h"
 #include "services/online/cloud_server.h"
 #include "services/online/game_server.h"
 #include "services/online/remote_config.h"
+#include "services/storage/device_identity.h"
 #include "services/storage/files.h"
 #include "services/storage/save_files.h"
 #include "services/storage/side_files.h"
@@ -66,6 +70,23 @@ void lay_out_in_every_language(const std::string& text) {
     }
     g_cur_lang = language_before;
 }
+
+// The store's file and its write-ahead log, as a start finds them. The log follows the mark, where there is one.
+constexpr std::string_view STORE_LOG_MARK = "\n--qzrvdaf-wal--\n";
+
+const std::string& store_path() {
+    static const std::string path = writable_file("qzrvdaf");
+    return path;
+}
+
+void remove_store_files() {
+    engine::local_storage::close();
+    for (const auto& entry : std::filesystem::directory_iterator(engine::files::writable_path())) {
+        if (entry.path().filename().string().starts_with("qzrvdaf")) std::filesystem::remove(entry.path());
+    }
+}
+
+std::optional<std::string> part_found(const char* suffix) { return engine::files::read(store_path() + suffix); }
 
 }  // namespace
 
@@ -121,6 +142,41 @@ void cloud_package(std::string_view input) {
                        "what was restored can be uploaded and restored again");
     }
     require(stored_progress() == before, "a refused package changes nothing");
+}
+
+void store_file(std::string_view input) {
+    // The host's own store, put back after each input.
+    static const std::string host_store = [] {
+        engine::local_storage::close();
+        return part_found("").value();
+    }();
+    remove_store_files();
+    const std::size_t mark = input.find(STORE_LOG_MARK);
+    const std::string file(input.substr(0, mark));
+    const std::optional<std::string> log = mark == std::string_view::npos
+                                               ? std::nullopt
+                                               : std::optional(std::string(input.substr(mark + STORE_LOG_MARK.size())));
+    harness::write_file(store_path(), file);
+    if (log) harness::write_file(store_path() + "-wal", *log);
+
+    require(engine::local_storage::open(store_path()), "a start always has a store");
+    if (const auto aside = part_found(".damaged")) {
+        require(aside == file && part_found(".damaged-wal") == log, "what is set aside is what was found");
+    } else {
+        reload_device_identity();
+        load_stored_values();
+        require(!harness::logged("cannot read the database"), "a store that was kept can be read");
+    }
+    require(engine::local_storage::set("fuzz", "value") && engine::local_storage::get("fuzz") == "value",
+            "the store in use can be written and read");
+    require(engine::local_storage::open(store_path()) && !part_found(".damaged2") &&
+                engine::local_storage::get("fuzz") == "value",
+            "the store in use passes the next start's check");
+
+    remove_store_files();
+    harness::write_file(store_path(), host_store);
+    engine::local_storage::open(store_path());
+    reload_device_identity();
 }
 
 void server_reply(std::string_view input) {

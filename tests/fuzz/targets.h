@@ -22,6 +22,7 @@ private:
 
 void save_file(std::string_view input);
 void cloud_package(std::string_view input);
+void store_file(std::string_view input);
 void server_reply(std::string_view input);
 void time_reply(std::string_view input);
 void language_file(std::string_view input);

@@ -243,6 +243,7 @@ const std::vector<std::string>& stored_keys() {
 }
 
 void load_stored_values() {
+    const StoreTransaction defaults;  // a first start stores them all, in one write
     get_native_fcm_user_type();
     get_tap_new_fcm_user_id();
     get_tap_new_fcm_user_agerange();
@@ -427,7 +428,20 @@ std::optional<int> hero_index(int hero_type) {
 void get_next_keyboss_info() { load(NEXT_KEY_BOSS); }
 void get_hero_pass_all_acts_info() { load(PASSED_ALL_ACTS); }
 void get_firsthero_lv_info() { load(HERO_LEVEL); }
-void get_current_save_pointers_info() { load(SAVE_SLOT); }
+// A slot that the store cannot tell is not stored as slot 0: until a save is made, the saves themselves decide.
+void get_current_save_pointers_info() {
+    for (int hero = 0; hero < STORED_HERO_COUNT; ++hero) {
+        const std::string key = SAVE_SLOT.key(hero);
+        const auto text = xdb_get_item(key.c_str());
+        g_cur_save_p[hero] = text ? std::atoi(text->c_str()) : 0;
+        engine::log("%s is %d\n", key.c_str(), g_cur_save_p[hero]);
+    }
+}
+
+bool is_current_save_pointer_stored() {
+    const auto hero = hero_index(get_current_hero_type());
+    return hero && xdb_get_item(SAVE_SLOT.key(*hero).c_str());
+}
 
 int get_curhero_next_keyboss_num(int hero_type) {
     if (const auto hero = hero_index(hero_type)) return g_next_keyboss_num[*hero];
@@ -502,11 +516,13 @@ void update_task_info(int task, int open) {
 }
 
 void get_all_daily_info() {
+    const StoreTransaction defaults;
     for (int task = 0; task < DAILY_TASK_COUNT; ++task) get_task_info(task);
     get_login_reward_info();
 }
 
 void update_all_daily_info(int open) {
+    const StoreTransaction new_day;
     for (int task = 0; task < DAILY_TASK_COUNT; ++task) update_task_info(task, open);
     update_login_reward_info(open);
     if (open != 1) return;

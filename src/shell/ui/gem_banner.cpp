@@ -78,8 +78,9 @@ void GemBanner::add_magic_find_help() {
     magic_find_bubble_->reset_txt(magic_find_help().c_str());
     magic_find_bubble_->set_flip(true, true);
     magic_find_bubble_->set_position(-60, -26);
-    magic_find_bubble_->set_bg_scale(by_lang<float>({.en = 1.05f, .ch = 0.92f, .jp = 1.1f, .ko = 1.15f}));
-    magic_find_bubble_->set_txt_pos(-81, by_lang<float>({.en = -7, .ch = -11, .jp = -6.8f, .ko = -6.8f}));
+    // The English text takes three lines, which the other languages keep to two.
+    magic_find_bubble_->set_bg_scale(by_lang<float>({.en = 1.25f, .ch = 0.92f, .jp = 1.1f, .ko = 1.15f}));
+    magic_find_bubble_->set_txt_pos(-81, by_lang<float>({.en = -5, .ch = -11, .jp = -6.8f, .ko = -6.8f}));
     magic_find_bubble_->set_opacity(0);
 }
 

@@ -32,7 +32,8 @@ bool starts_word(const engine::Label& label, int index) {
 }
 
 // `advance_of` gives the distance from one glyph's centre to the next one's. The glyph that passes the width starts a
-// new line; between words, it takes its word along unless that is all the line holds, and blanks hang over the edge.
+// new line; between words, it takes its word along unless that is all the line holds. Blanks hang over the edge, so
+// that no line begins with one.
 template <class Rule>
 void lay_out(engine::Label* label, float max_width, float line_step, Rule advance_of,
              Breaks breaks = Breaks::Anywhere) {
@@ -52,10 +53,8 @@ void lay_out(engine::Label* label, float max_width, float line_step, Rule advanc
         const float advance = advance_of(glyph_at(index - 1), glyph_at(index));
         label->glyph(index)->set_x(label->glyph(index - 1)->x() + advance);
         line_width += advance;
-        if (breaks == Breaks::BetweenWords) {
-            if (label->character(index) == U' ') continue;
-            if (starts_word(*label, index)) word_start = index;
-        }
+        if (label->character(index) == U' ') continue;
+        if (breaks == Breaks::BetweenWords && starts_word(*label, index)) word_start = index;
         if (line_width <= max_width) continue;
         if (word_start > 0) index = std::exchange(word_start, 0);
         label->glyph(index)->set_x(label->glyph(0)->x());
@@ -132,9 +131,13 @@ void reset_label_style2_JP(engine::Label* label, float max_width, float scale, f
 
 void reset_label_style2_KO_with_min_width(engine::Label* label, float max_width, float scale, float extra_gap,
                                           float min_advance) {
-    lay_out(label, max_width, KOREAN_LINE_STEP * scale + extra_gap, [scale, min_advance](Glyph left, Glyph right) {
-        return std::max(korean_advance(left.width, right.width, scale), min_advance * scale);
-    });
+    // Korean separates its words with blanks, as English does, and breaks between them too.
+    lay_out(
+        label, max_width, KOREAN_LINE_STEP * scale + extra_gap,
+        [scale, min_advance](Glyph left, Glyph right) {
+            return std::max(korean_advance(left.width, right.width, scale), min_advance * scale);
+        },
+        Breaks::BetweenWords);
 }
 
 void reset_label_style2_KO(engine::Label* label, float max_width, float scale, float extra_gap) {

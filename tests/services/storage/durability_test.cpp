@@ -151,6 +151,16 @@ protected:
         while (steps_done < step && Clock::now() < limit) std::this_thread::sleep_for(std::chrono::microseconds(20));
     }
 
+    Clock::duration time_a_step() {
+        const pid_t timed = begin_life([this] { take_steps(STEPS); });
+        wait_for_step(0);
+        const Clock::time_point begin = Clock::now();
+        wait_for_step(STEPS);
+        const Clock::duration step_time = (Clock::now() - begin) / STEPS;
+        finish(timed);
+        return step_time;
+    }
+
     static constexpr int NOT_STARTED = -1;
     // Shared with the lives.
     std::atomic<int>& steps_done =
@@ -164,13 +174,7 @@ protected:
 };
 
 TEST_P(Durability, AKillLeavesTheLastStateOrTheOneBefore) {
-    const pid_t timed = begin_life([this] { take_steps(STEPS); });
-    wait_for_step(0);
-    const Clock::time_point begin = Clock::now();
-    wait_for_step(STEPS);
-    const Clock::duration step_time = (Clock::now() - begin) / STEPS;
-    finish(timed);
-
+    const Clock::duration step_time = time_a_step();
     std::minstd_rand random;
     for (int round = 0; round < KILLS; ++round) {
         const pid_t player = begin_life([this] { take_steps(STEPS); });
@@ -180,6 +184,39 @@ TEST_P(Durability, AKillLeavesTheLastStateOrTheOneBefore) {
         finish(player);
         const int done = steps_done;
         ASSERT_THAT(state_on_disk(), testing::AnyOf(states.at(done), states[std::min(done + 1, STEPS)])) << round;
+    }
+}
+
+// Each commit reaches the main file before its step is over, so a log that is damaged after the kill can cost no more
+// than the step under way.
+TEST_P(Durability, AKillAndADamagedLogLeaveTheLastStateOrTheOneBefore) {
+    using Damage = void (*)(std::string&);
+    constexpr Damage DAMAGES[] = {
+        [](std::string& log) { log.resize(log.size() / 2); },
+        [](std::string& log) { std::ranges::fill(log, '\0'); },
+        [](std::string& log) {
+            for (std::size_t at = log.size() / 4; at < log.size(); at += log.size() / 4) log[at] ^= 0x10;
+        },
+    };
+    const Clock::duration step_time = time_a_step();
+    std::minstd_rand random;
+    for (int round = 0; round < KILLS; ++round) {
+        const pid_t player = begin_life([this] { take_steps(STEPS); });
+        wait_for_step(round % STEPS);
+        std::this_thread::sleep_for(step_time * std::uniform_real_distribution()(random));
+        kill(player, SIGKILL);
+        finish(player);
+        const int done = steps_done;
+        const std::string wal = writable_file("qzrvdaf-wal");
+        if (auto log = engine::files::read(wal); log && !log->empty()) {
+            DAMAGES[round % std::size(DAMAGES)](*log);
+            harness::write_file(wal, *log);
+        }
+        ASSERT_THAT(state_on_disk(), testing::AnyOf(states.at(done), states[std::min(done + 1, STEPS)])) << round;
+        // A restore rewrites every value at once, and a kill while its pages are copied from the log can leave the
+        // file torn past repair. Without the log, that store is set aside, and the restore under way is done again
+        // from its package.
+        if (GetParam().take == restore) harness::take_errors("cannot be used");
     }
 }
 

@@ -35,7 +35,9 @@ TEST(Store, AFirstStartWritesEveryDefaultUnderAnExportedKey) {
     for (const std::string& key : stored_keys()) {
         if (!xdb_get_item(key.c_str())) unwritten.push_back(key);
     }
-    EXPECT_THAT(unwritten, testing::ElementsAre("lcldat", "upweb", "upapk", "usercode"));
+    // Which save is current is known only once there is a save.
+    EXPECT_THAT(unwritten, testing::ElementsAre("hero1_c_s", "hero2_c_s", "hero3_c_s", "hero4_c_s", "hero5_c_s",
+                                                "lcldat", "upweb", "upapk", "usercode"));
     EXPECT_EQ(std::set(stored_keys().begin(), stored_keys().end()).size(), 87U);
 }
 

@@ -75,6 +75,41 @@ TEST_F(LabelLayout, TheGlyphThatOverflowsStartsTheNextLine) {
     EXPECT_EQ(label->glyph(6)->position(), first + engine::Vec2(0, -30));
 }
 
+TEST_F(LabelLayout, KoreanBreaksBetweenWordsAndNoLineBeginsWithABlank) {
+    struct Case {
+        Language lang;
+        const char* text;
+        float max_width;
+        std::vector<std::string> expected;
+    };
+    // Korean glyphs of these widths are 10 apart, Chinese and Japanese ones 15.
+    const Case cases[]{
+        {LANG_KO, "a abc", 25, {"a ", "abc"}},
+        {LANG_KO, "aaaa", 25, {"aaa", "a"}},  // A word longer than the line breaks where it must.
+        {LANG_KO, "ab  ab", 25, {"ab  ", "ab"}},
+        {LANG_EN, "ab  ab", 25, {"ab  ", "ab"}},
+        {LANG_JP, "abc d", 40, {"abc ", "d"}},
+        {LANG_CH, "abc  d", 40, {"abc  ", "d"}},
+    };
+    for (const Case& c : cases) {
+        g_cur_lang = c.lang;
+        engine::Label* label = label_of(c.text);
+        if (c.lang == LANG_KO) reset_label_style2_KO(label, c.max_width, 1, 0);
+        if (c.lang == LANG_JP) reset_label_style2_JP(label, c.max_width, 1, 0);
+        if (c.lang == LANG_EN || c.lang == LANG_CH) reset_label_style2(label, c.max_width, 1, c.lang, 0);
+        std::vector<std::string> lines;
+        for (int i = 0; i < label->glyph_count(); ++i) {
+            const engine::Sprite* glyph = label->glyph(i);
+            if (i == 0 || glyph->y() != label->glyph(i - 1)->y()) {
+                EXPECT_EQ(glyph->x(), label->glyph(0)->x()) << c.text;
+                lines.emplace_back();
+            }
+            lines.back() += c.text[i];
+        }
+        EXPECT_EQ(lines, c.expected) << c.lang << ": " << c.text;
+    }
+}
+
 TEST_F(LabelLayout, OneLineStylesKeepToTheirLanguage) {
     g_cur_lang = LANG_KO;
     EXPECT_THAT(advances("..", reset_label_style_one_line_KO_for_shop), testing::ElementsAre(10));
