@@ -1,7 +1,9 @@
 #include "desktop/window.h"
 
 #include <SDL.h>
+#include <signal.h>
 
+#include <array>
 #include <chrono>
 #include <memory>
 #include <thread>
@@ -22,6 +24,25 @@ using engine::director;
 using engine::TextField;
 
 bool g_browser_opened = false;
+
+// Gives SIGTERM and SIGINT their default action for its lifetime.
+class StopSignalsAsUsual {
+public:
+    StopSignalsAsUsual() {
+        struct sigaction usual {};
+        usual.sa_handler = SIG_DFL;
+        for (std::size_t i = 0; i < SIGNALS.size(); ++i) sigaction(SIGNALS[i], &usual, &kept_[i]);
+    }
+    StopSignalsAsUsual(const StopSignalsAsUsual&) = delete;
+    StopSignalsAsUsual& operator=(const StopSignalsAsUsual&) = delete;
+    ~StopSignalsAsUsual() {
+        for (std::size_t i = 0; i < SIGNALS.size(); ++i) sigaction(SIGNALS[i], &kept_[i], nullptr);
+    }
+
+private:
+    static constexpr std::array SIGNALS{SIGTERM, SIGINT};
+    std::array<struct sigaction, SIGNALS.size()> kept_{};
+};
 
 class MainLoop {
 public:
@@ -172,6 +193,11 @@ void open_in_browser(const std::string& address) {
 }
 
 void show_notice(const std::string& text) {
+    // The box runs an event loop of its own, which never sees the quit that SDL makes of SIGTERM and SIGINT. While it
+    // is up, they end the game as they end any program: nothing is being written, and the store survives a kill.
+    const StopSignalsAsUsual signals;
+    engine::log("A notice is shown in a box of its own");
+    if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT) > 0) return;
     if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Kelvarion", text.c_str(), SDL_GetKeyboardFocus()) != 0) {
         engine::log("Warning, %s", text.c_str());
     }

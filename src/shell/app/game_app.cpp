@@ -64,8 +64,7 @@ bool GameApp::on_launch() {
     chk_all_xevts();
     init_effect_and_music();
     create_first_sc();
-    run_first_sc();
-    return true;
+    return run_first_sc();
 }
 
 void GameApp::on_enter_background() {

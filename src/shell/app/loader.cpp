@@ -3,6 +3,7 @@
 #include "battle/view/guide.h"
 #include "campaign/regions.h"
 #include "campaign/stage_table.h"
+#include "engine/files.h"
 #include "engine/log.h"
 #include "engine/texture.h"
 #include "services/bridge/bridge.h"
@@ -35,14 +36,20 @@ namespace {
 
 constexpr int STARTS_PER_AUTHORISATION = 3;
 
+// The title, the menus and every box are drawn from these, so the game cannot go on without one of them. The failure
+// has been logged with the file's name, which is all the player can act on: the install is damaged.
 void load_sheets(PixelFormat format, std::initializer_list<const char*> sheets) {
     engine::set_default_pixel_format(format);
-    for (const char* sheet : sheets) engine::load_sheet(sheet);
+    for (const char* sheet : sheets) {
+        if (!engine::load_sheet(sheet)) exit_while_error();
+    }
 }
 
 void load_pictures(PixelFormat format, std::initializer_list<const char*> files) {
     engine::set_default_pixel_format(format);
-    for (const char* file : files) engine::load_picture(file);
+    for (const char* file : files) {
+        if (!engine::load_picture(file)) exit_while_error();
+    }
 }
 
 void show_status(TitleLayer& title, TextId text) {
@@ -57,6 +64,7 @@ void open_storage(TitleLayer& title) {
     init_key_data_protect();
     if (!read_rnd_pool_datafile()) {
         engine::log("##Error, read_rnd_pool_datafile fail, just exit\n");
+        engine::log("Error, the random pool %s is missing or damaged", engine::files::full_path(RND_POOL_FILE).c_str());
         exit_while_error();
     }
     engine::log("read_rnd_pool_datafile success\n");

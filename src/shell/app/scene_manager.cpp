@@ -54,13 +54,14 @@ bool is_scene_id(int id) { return id >= 0 && id < SC_COUNT; }
 
 void create_first_sc() { sc[SC_TITLE] = TitleLayer::scene(); }
 
-void run_first_sc() {
+bool run_first_sc() {
     if (!sc[SC_TITLE]) {
         engine::log("error ,sc[0] is null\n");
-        return;
+        return false;
     }
     sc_manager = {SC_TITLE, SC_TITLE};
     engine::director().run_scene(sc[SC_TITLE]);
+    return true;
 }
 
 void create_all_other_sc() {

@@ -31,7 +31,8 @@ extern bool g_mask_enabled;
 
 // Every scene is built once and kept for the whole run.
 void create_first_sc();
-void run_first_sc();
+// False when there is no first scene to run: the game then has nothing to show, and must end.
+bool run_first_sc();
 void create_all_other_sc();
 void add_imgbutton_blocker_for_all_other_sc();
 

@@ -53,7 +53,7 @@ TitleLayer::TitleLayer() : SceneLayer(SC_TITLE, "TitleLayer") {}
 bool TitleLayer::init() {
     g_sc_title = this;
     load_title_resource();
-    if (!add_sprite(this, "first_back.png", {.at = screen_centre(), .z = -1})) return false;
+    add_sprite(this, "first_back.png", {.at = screen_centre(), .z = -1});
     add_label(this, g_lang_txt[TXT_TITLE_TOP_LINE],
               {.at = above_bottom(g_visible_size.height - 1),
                .anchor = ANCHOR_TOP,

@@ -1,6 +1,7 @@
 #include "shell/ui/img_button.h"
 
 #include "engine/log.h"
+#include "shell/ui/labels.h"
 #include "shell/ui/sound.h"
 
 namespace act = engine::act;
@@ -33,9 +34,8 @@ IMGButton* IMGButton::imgbutton_create(int type, const char* normal_frame, const
 
 bool IMGButton::imgbutton_init(int type, const char* normal_frame, const char* highlight_frame) {
     button_type = type;
-    normal_frame_ = engine::Sprite::create(normal_frame);
-    highlight_frame_ = engine::Sprite::create(highlight_frame);
-    if (!normal_frame_ || !highlight_frame_) return false;
+    normal_frame_ = create_sprite(normal_frame);
+    highlight_frame_ = create_sprite(highlight_frame);
 
     add_child(normal_frame_, FRAME_Z);
     add_child(highlight_frame_, FRAME_Z);

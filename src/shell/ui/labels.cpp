@@ -31,8 +31,13 @@ engine::Label* add_label(engine::Node* parent, const std::string& text, const Lo
     return add_label(parent, text.c_str(), look);
 }
 
+engine::Sprite* create_sprite(std::string_view frame) {
+    engine::Sprite* sprite = engine::Sprite::create(frame);
+    return sprite ? sprite : engine::make<engine::Sprite>();
+}
+
 engine::Sprite* add_sprite(engine::Node* parent, std::string_view frame, const Look& look) {
-    return dress_and_add(parent, engine::Sprite::create(frame), look);
+    return dress_and_add(parent, create_sprite(frame), look);
 }
 
 void init_g_longest_font_v2() {

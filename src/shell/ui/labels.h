@@ -34,7 +34,12 @@ struct Look {
     const char* font = nullptr;  // Labels only; the language's font unless given.
 };
 
-// With a null parent the node is only made. A missing font or frame is logged and gives null.
+// A sprite of the frame. A frame that is missing, from a damaged sheet, is logged and gives a sprite that shows
+// nothing, so that the layout around it goes on and the game runs without that picture.
+engine::Sprite* create_sprite(std::string_view frame);
+
+// With a null parent the node is only made. A damaged font gives a label, and a missing frame a sprite, that shows
+// nothing.
 engine::Label* add_label(engine::Node* parent, const char* text, const Look& look = {});
 engine::Label* add_label(engine::Node* parent, const std::string& text, const Look& look = {});
 engine::Sprite* add_sprite(engine::Node* parent, std::string_view frame, const Look& look = {});

@@ -80,9 +80,14 @@ std::vector<std::string> texts_of_lang_file(std::string_view file) {
 int load_lang_from_file(const char* path) {
     engine::log("begin load_lang_from_file, lang_file=%s\n", path);
     const std::string file = engine::files::read(path).value_or("");
+    // Their own lines name no file, or the wrong one, so the file is named on a line of its own.
+    const auto give_up = [path] {
+        engine::log("Error, the language file %s is missing or damaged", path);
+        exit_while_error();
+    };
     if (file.empty()) {
         engine::log("Error, load_lang_from_file fail!\n");
-        exit_while_error();
+        give_up();
     }
     engine::log("load file success, nSize=%lu,will deal with it\n", static_cast<unsigned long>(file.size()));
 
@@ -91,7 +96,7 @@ int load_lang_from_file(const char* path) {
     engine::log("check_loaded_text_num, new_line_num=%d, LANG_TXT_MAX=%d\n", count, LANG_TXT_MAX);
     if (count != LANG_TXT_MAX) {
         engine::log("Error!! new_line_num in jp.txt or ch.txt != LANG_TXT_MAX\n");
-        exit_while_error();
+        give_up();
     }
 
     std::ranges::transform(file_texts, g_lang_txt.begin(), [](const std::string& text) { return text.c_str(); });

@@ -5,9 +5,14 @@
 engine::MenuItem* create_button(const char* normal, const char* selected, const char* disabled,
                                 std::function<void()> callback) {
     const auto activate = [action = std::move(callback)](engine::MenuItem*) { action(); };
-    engine::MenuItem* item = normal ? engine::MenuItem::create(normal, selected, disabled, activate) : nullptr;
-    if (!item) engine::log("Error, create_button with file(%s) failed\n", normal ? normal : "null");
-    return item;
+    if (!normal) {
+        engine::log("Error, create_button with file(%s) failed\n", "null");
+        return nullptr;
+    }
+    if (engine::MenuItem* item = engine::MenuItem::create(normal, selected, disabled, activate)) return item;
+    // A frame missing from a damaged sheet: the item is still placed, but has no picture and takes no touch.
+    engine::log("Error, create_button with file(%s) failed\n", normal);
+    return engine::make<engine::MenuItem>(nullptr, nullptr, nullptr, activate);
 }
 
 engine::Menu* create_dimming_menu(std::function<void()> callback) {

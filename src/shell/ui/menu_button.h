@@ -4,8 +4,8 @@
 
 #include "engine/menu.h"
 
-// A menu item from frame names, of which `selected` and `disabled` may be null. Null, and logged, when it cannot be
-// made.
+// A menu item from frame names, of which `selected` and `disabled` may be null. Null, and logged, without a normal
+// frame name; a normal frame missing from the sheets is logged and gives an item that shows nothing.
 engine::MenuItem* create_button(const char* normal, const char* selected, const char* disabled,
                                 std::function<void()> callback);
 inline engine::MenuItem* create_button(const char* frame, std::function<void()> callback) {

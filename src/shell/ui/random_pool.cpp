@@ -69,7 +69,7 @@ int read_rnd_pool_datafile() {
     g_rnd_pool = {};
     g_rnd_pool.data.fill(UNREAD);
 
-    const std::string file = engine::files::read("fonts/qzrrddata").value_or("");
+    const std::string file = engine::files::read(RND_POOL_FILE).value_or("");
     if (file.empty()) {
         engine::log("Error, read_rnd_pool_datafile load file fail!\n");
         return 0;

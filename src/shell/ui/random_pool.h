@@ -21,6 +21,9 @@ struct RNDPOOL {
 };
 static_assert(sizeof(RNDPOOL) == 22536, "the record is the file, byte for byte");
 
+// The asset that holds the pool.
+inline constexpr const char* RND_POOL_FILE = "fonts/qzrrddata";
+
 extern RNDPOOL g_rnd_pool;
 extern bool g_rnd_pool_has_read_finish;
 

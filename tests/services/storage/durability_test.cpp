@@ -162,6 +162,17 @@ protected:
     }
 
     static constexpr int NOT_STARTED = -1;
+    // Starts a life that takes every step, kills it at a random moment of the round's step and returns how many steps
+    // it had finished.
+    int kill_during_a_step(int round, Clock::duration step_time, std::minstd_rand& random) {
+        const pid_t player = begin_life([this] { take_steps(STEPS); });
+        wait_for_step(round % STEPS);
+        std::this_thread::sleep_for(step_time * std::uniform_real_distribution()(random));
+        kill(player, SIGKILL);
+        finish(player);
+        return steps_done;
+    }
+
     // Shared with the lives.
     std::atomic<int>& steps_done =
         *new (mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0))
@@ -177,12 +188,7 @@ TEST_P(Durability, AKillLeavesTheLastStateOrTheOneBefore) {
     const Clock::duration step_time = time_a_step();
     std::minstd_rand random;
     for (int round = 0; round < KILLS; ++round) {
-        const pid_t player = begin_life([this] { take_steps(STEPS); });
-        wait_for_step(round % STEPS);
-        std::this_thread::sleep_for(step_time * std::uniform_real_distribution()(random));
-        kill(player, SIGKILL);
-        finish(player);
-        const int done = steps_done;
+        const int done = kill_during_a_step(round, step_time, random);
         ASSERT_THAT(state_on_disk(), testing::AnyOf(states.at(done), states[std::min(done + 1, STEPS)])) << round;
     }
 }
@@ -201,12 +207,7 @@ TEST_P(Durability, AKillAndADamagedLogLeaveTheLastStateOrTheOneBefore) {
     const Clock::duration step_time = time_a_step();
     std::minstd_rand random;
     for (int round = 0; round < KILLS; ++round) {
-        const pid_t player = begin_life([this] { take_steps(STEPS); });
-        wait_for_step(round % STEPS);
-        std::this_thread::sleep_for(step_time * std::uniform_real_distribution()(random));
-        kill(player, SIGKILL);
-        finish(player);
-        const int done = steps_done;
+        const int done = kill_during_a_step(round, step_time, random);
         const std::string wal = writable_file("qzrvdaf-wal");
         if (auto log = engine::files::read(wal); log && !log->empty()) {
             DAMAGES[round % std::size(DAMAGES)](*log);
