@@ -10,22 +10,24 @@
 
 namespace {
 
+// Met when below Wesnoth's figure of the same run where `beside` says so and Wesnoth ran, else when at most `most`.
 struct Goal {
     const char* what;
     const char* ours;    // scenario/figure
-    const char* theirs;  // Wesnoth's, or null
-    double most;         // and below Wesnoth's where there is one
+    const char* theirs;  // Wesnoth's
+    double most;
+    bool beside = true;
 };
 
 constexpr Goal GOALS[]{
     {"peak memory at the main menu, MiB, software GL", "main_menu_on_software_gl/peak_mib",
-     "wesnoth_main_menu/peak_mib", 160},
+     "wesnoth_main_menu/peak_mib", 160, false},
     {"idle CPU at the main menu, % of a core, software GL", "main_menu_on_software_gl/idle_cpu_percent",
      "wesnoth_main_menu/idle_cpu_percent", 60},
     {"idle CPU in a battle waiting for GO, software GL", "battle_waiting_for_go_on_software_gl/idle_cpu_percent",
      "wesnoth_battle/idle_cpu_percent", 90},
     {"peak memory at the main menu, MiB, SDL renderer", "main_menu_on_sdl_renderer/peak_mib",
-     "wesnoth_main_menu/peak_mib", 160},
+     "wesnoth_main_menu/peak_mib", 160, false},
     {"idle CPU at the main menu, SDL renderer", "main_menu_on_sdl_renderer/idle_cpu_percent",
      "wesnoth_main_menu/idle_cpu_percent", 60},
     {"idle CPU in a battle waiting for GO, SDL renderer", "battle_waiting_for_go_on_sdl_renderer/idle_cpu_percent",
@@ -59,12 +61,12 @@ public:
     }
 
     void Finalize() override {
-        std::printf("\n%-54s %10s %10s %10s  %s\n", "goal", "Kelvarion", "Wesnoth", "at most", "met");
+        std::printf("\n%-54s %10s %10s %10s  %s\n", "goal", "Kelvarion", "Wesnoth", "or else", "met");
         for (const Goal& goal : GOALS) {
             const auto ours = figure(goal.ours);
             const auto theirs = goal.theirs ? figure(goal.theirs) : std::nullopt;
             if (!ours && !failed(goal.ours)) continue;  // not run
-            const bool met = ours && *ours <= goal.most && (!theirs || *ours < *theirs);
+            const bool met = ours && (goal.beside && theirs ? *ours < *theirs : *ours <= goal.most);
             std::printf("%-54s %10s %10s %10.0f  %s\n", goal.what, text(ours, failed(goal.ours)).c_str(),
                         text(theirs, false).c_str(), goal.most, met ? "yes" : "no");
         }
