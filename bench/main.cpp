@@ -61,7 +61,7 @@ public:
     }
 
     void Finalize() override {
-        std::printf("\n%-54s %10s %10s %10s  %s\n", "goal", "Kelvarion", "Wesnoth", "or else", "met");
+        std::printf("\n%-54s %10s %10s %10s  %s\n", "goal", "Kelvarion", "Wesnoth", "limit", "met");
         for (const Goal& goal : GOALS) {
             const auto ours = figure(goal.ours);
             const auto theirs = goal.theirs ? figure(goal.theirs) : std::nullopt;
@@ -70,6 +70,9 @@ public:
             std::printf("%-54s %10s %10s %10.0f  %s\n", goal.what, text(ours, failed(goal.ours)).c_str(),
                         text(theirs, false).c_str(), goal.most, met ? "yes" : "no");
         }
+        std::printf(
+            "Memory is met at most at its limit; idle CPU below Wesnoth's in the same run, or without Wesnoth at "
+            "most at its limit.\n");
     }
 
 private:
