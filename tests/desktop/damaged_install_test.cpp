@@ -108,14 +108,13 @@ private:
 };
 
 // What a player's data directory holds after the first GO: the store, the side files and a save. Made once, by the
-// game itself, in a process of its own.
+// game itself, in this process: a child forked from it may find the sanitizers' allocator locked by one of the threads
+// that other tests left running, and hang.
 const std::string& saved_data() {
     static const std::string directory = [] {
         const std::string data = harness::temp_dir() + "saved/";
-        harness::run_in_own_process([&data] {
-            harness::Game game({.data_dir = data});
-            ASSERT_TRUE(game.boot() && harness::start_new_game() && harness::enter_act(1) && harness::play_round());
-        });
+        harness::Game game({.data_dir = data});
+        EXPECT_TRUE(game.boot() && harness::start_new_game() && harness::enter_act(1) && harness::play_round());
         return data;
     }();
     return directory;
@@ -353,7 +352,8 @@ TEST(DamagedInstall, SigtermEndsTheGameWhileTheNoticeBoxIsOpen) {
     const DataDirectory data(harness::temp_dir() + "data/");
     const std::string pid_file = harness::temp_dir() + "pid";
     const std::string script = harness::temp_dir() + "in_x";
-    harness::write_file(script, "#!/bin/sh\necho $$ >" + pid_file + "\nexec \"$@\"\n");
+    // The game leads a process group of its own, so that the process that SDL forks to show the box goes with it.
+    harness::write_file(script, "#!/bin/sh\necho $$ >" + pid_file + "\nexec setsid \"$@\"\n");
     fs::permissions(script, fs::perms::owner_all);
     const std::string command = "xvfb-run -a -s '-screen 0 1386x640x24' " + script +
                                 " " KELVARION_BUILD_DIR "/kelvarion --lang en --verbose --data-dir " + data.path() +
@@ -382,6 +382,7 @@ TEST(DamagedInstall, SigtermEndsTheGameWhileTheNoticeBoxIsOpen) {
     while (status == -1 && Clock::now() < ending) std::this_thread::sleep_for(POLL);
     const bool ended = status != -1;
     if (!ended && pid > 0) kill(pid, SIGKILL);
+    if (pid > 0) kill(-pid, SIGKILL);
     game.join();
     config.stop();
     serving.join();
