@@ -2,38 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/polygon_cut.h"
+
 namespace engine {
 namespace {
 
 // Room for a twisted quad, whose corners each of the clip's four edges may double.
-struct Polygon {
-    std::array<Vertex, 64> corners;
-    std::size_t count = 0;
-};
-
-Vertex between(const Vertex& from, const Vertex& to, float share) {
-    const auto mix = [share](std::uint8_t a, std::uint8_t b) {
-        return static_cast<std::uint8_t>(static_cast<float>(a) + static_cast<float>(b - a) * share);
-    };
-    return {from.position + (to.position - from.position) * share,
-            {mix(from.paint.r, to.paint.r), mix(from.paint.g, to.paint.g), mix(from.paint.b, to.paint.b),
-             mix(from.paint.a, to.paint.a)},
-            from.uv + (to.uv - from.uv) * share};
-}
-
-// Keeps the part where the coordinate lies on that side (1 or -1) of the limit.
-void cut(const Polygon& whole, float Vec2::*coordinate, float limit, float side, Polygon& kept) {
-    kept.count = 0;
-    for (std::size_t i = 0; i < whole.count; ++i) {
-        const Vertex& from = whole.corners[i];
-        const Vertex& to = whole.corners[(i + 1) % whole.count];
-        const float from_depth = (from.position.*coordinate - limit) * side;
-        const float to_depth = (to.position.*coordinate - limit) * side;
-        if (from_depth >= 0) kept.corners[kept.count++] = from;
-        if ((from_depth >= 0) != (to_depth >= 0))
-            kept.corners[kept.count++] = between(from, to, from_depth / (from_depth - to_depth));
-    }
-}
+using ClipPolygon = Polygon<64>;
 
 }  // namespace
 
@@ -72,13 +47,9 @@ void Canvas::draw_quad(const Texture& texture, const Quad& quad) {
     if (high.x <= clip_.left() || low.x >= clip_.right() || high.y <= clip_.bottom() || low.y >= clip_.top()) return;
     if (clip_.contains(low) && clip_.contains(high)) return add_polygon(texture, quad);
 
-    static Polygon polygon;
-    static Polygon half_cut;
+    static ClipPolygon polygon;
     polygon.count = std::ranges::copy(quad, polygon.corners.begin()).out - polygon.corners.begin();
-    cut(polygon, &Vec2::x, clip_.left(), 1, half_cut);
-    cut(half_cut, &Vec2::x, clip_.right(), -1, polygon);
-    cut(polygon, &Vec2::y, clip_.bottom(), 1, half_cut);
-    cut(half_cut, &Vec2::y, clip_.top(), -1, polygon);
+    cut_to(polygon, {clip_.left(), clip_.right(), clip_.bottom(), clip_.top()}, CutEdges::Loose);
     if (polygon.count >= 3) add_polygon(texture, {polygon.corners.data(), polygon.count});
 }
 

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/polygon_cut.h"
+
 namespace engine {
 namespace {
 
@@ -18,38 +20,7 @@ std::uint64_t mix(std::uint64_t value) {
 }
 
 // Room for a triangle that each of a rectangle's four edges may lengthen by a corner.
-struct Polygon {
-    std::array<Vertex, 8> corners;
-    std::size_t count = 0;
-};
-
-Vertex between(const Vertex& from, const Vertex& to, float share) {
-    const auto mix_channel = [share](std::uint8_t a, std::uint8_t b) {
-        return static_cast<std::uint8_t>(std::lround(static_cast<float>(a) + static_cast<float>(b - a) * share));
-    };
-    return {from.position + (to.position - from.position) * share,
-            {mix_channel(from.paint.r, to.paint.r), mix_channel(from.paint.g, to.paint.g),
-             mix_channel(from.paint.b, to.paint.b), mix_channel(from.paint.a, to.paint.a)},
-            from.uv + (to.uv - from.uv) * share};
-}
-
-// Keeps the part where the coordinate lies on that side (1 or -1) of the limit. New corners lie on the limit exactly,
-// so that the pieces of two neighbouring rectangles meet without a seam.
-void cut_at(const Polygon& whole, float Vec2::*coordinate, float limit, float side, Polygon& kept) {
-    kept.count = 0;
-    for (std::size_t i = 0; i < whole.count; ++i) {
-        const Vertex& from = whole.corners[i];
-        const Vertex& to = whole.corners[(i + 1) % whole.count];
-        const float from_depth = (from.position.*coordinate - limit) * side;
-        const float to_depth = (to.position.*coordinate - limit) * side;
-        if (from_depth >= 0) kept.corners[kept.count++] = from;
-        if ((from_depth >= 0) != (to_depth >= 0)) {
-            Vertex& corner = kept.corners[kept.count++];
-            corner = between(from, to, from_depth / (from_depth - to_depth));
-            corner.position.*coordinate = limit;
-        }
-    }
-}
+using TilePolygon = Polygon<8>;
 
 }  // namespace
 
@@ -181,16 +152,15 @@ void ChangedGeometry::cut(const Canvas& canvas, std::span<const Vertex> in_pixel
             tiles.rects_touching(first_corner.position, second.position, third.position, touched_);
             for (const int touched : touched_) {
                 const PixelRect& area = changed[touched];
-                static Polygon polygon;
-                static Polygon half_cut;
+                static TilePolygon polygon;
                 polygon.corners[0] = first_corner;
                 polygon.corners[1] = second;
                 polygon.corners[2] = third;
                 polygon.count = 3;
-                cut_at(polygon, &Vec2::x, static_cast<float>(area.x), 1, half_cut);
-                cut_at(half_cut, &Vec2::x, static_cast<float>(area.x + area.width), -1, polygon);
-                cut_at(polygon, &Vec2::y, static_cast<float>(area.y), 1, half_cut);
-                cut_at(half_cut, &Vec2::y, static_cast<float>(area.y + area.height), -1, polygon);
+                cut_to(polygon,
+                       {static_cast<float>(area.x), static_cast<float>(area.x + area.width), static_cast<float>(area.y),
+                        static_cast<float>(area.y + area.height)},
+                       CutEdges::Exact);
                 if (polygon.count < 3) continue;
                 const int first = batch.vertex_count;
                 vertices_.insert(vertices_.end(), polygon.corners.begin(),

@@ -20,6 +20,14 @@ namespace camp {
 
 inline constexpr int RICH = 1000000;
 
+// Rows of the shop's lists.
+inline constexpr int SUMMON_B_ROW = 0;
+inline constexpr int GENIE_ROW = 1;
+inline constexpr int SUMMON_A_ROW = 5;
+inline constexpr int SUMMON_S_ROW = 12;
+inline constexpr int ACHILLES_ROW = 13;
+inline constexpr int COAT_ARMOR_ROW = 1;  // of the equipment
+
 inline void set_purse(int gold, int gems) {
     update_gold_info(gold);
     update_gem_info(gems);

@@ -14,8 +14,6 @@ using namespace harness;
 
 namespace {
 
-constexpr int COAT_ARMOR_ROW = 1;
-
 struct PaidAction {
     const char* name;
     int type;

@@ -21,10 +21,6 @@ using namespace harness;
 
 namespace {
 
-constexpr int SUMMON_B_ROW = 0;
-constexpr int GENIE_ROW = 1;
-constexpr int COAT_ARMOR_ROW = 1;
-
 // The next save writes its slot through this name, and finds the disk full.
 std::string next_save_write() { return get_another_save_file() + ".tmp"; }
 

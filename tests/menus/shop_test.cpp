@@ -10,12 +10,6 @@ using namespace harness;
 
 namespace {
 
-constexpr int SUMMON_B_ROW = 0;
-constexpr int GENIE_ROW = 1;
-constexpr int SUMMON_A_ROW = 5;
-constexpr int SUMMON_S_ROW = 12;
-constexpr int ACHILLES_ROW = 13;
-
 void close_summon_boxes() {
     press(BUTTON_BOX_SUMMONSHOWN);
     EXPECT_TRUE(dismiss_message(TXT_YOU_SUMMONED));
