@@ -10,6 +10,7 @@
 
 #include "engine/log.h"
 #include "engine/png_reader.h"
+#include "engine/renderer_choice.h"
 #include "engine/software_drawing.h"
 
 namespace engine {
@@ -64,12 +65,6 @@ private:
     std::size_t next_row_ = 0;
 };
 
-// SDL takes a renderer that is asked for by name before any other.
-bool software_asked() {
-    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-    return driver && SDL_strcasecmp(driver, SOFTWARE_RENDERER) == 0;
-}
-
 int software_renderer_index() {
     for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
         SDL_RendererInfo info;
@@ -101,6 +96,10 @@ std::unique_ptr<Display> Display::open(const char* title, Size pixels, Mode mode
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    // SDL takes a renderer that is asked for by name before any other. The probe runs before this process starts its
+    // own video, so that a child can make its window on a connection of its own.
+    const RendererChoice choice = choose_renderer(SDL_GetHint(SDL_HINT_RENDER_DRIVER), probe_gl_renderer);
+    if (!choice.why.empty()) log("%s", choice.why.c_str());
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail(SDL_GetError());
     std::unique_ptr<Display> display(new Display);
     if (fell_back_to_no_display()) return fail("there is no display");
@@ -117,7 +116,7 @@ std::unique_ptr<Display> Display::open(const char* title, Size pixels, Mode mode
             SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags | more_flags));
         return display->window_ != nullptr;
     };
-    display->software_ = software_asked();
+    display->software_ = choice.kind == RendererKind::Software;
     if (!display->software_) {
         if (open_window(SDL_WINDOW_OPENGL)) {
             display->renderer_.reset(

@@ -20,6 +20,12 @@ constexpr int LEAST_TEXELS = 256;
 constexpr double MOST_CUTS = 256;
 // Corners closer than this, in pixels or texels, count as lying on one line.
 constexpr float SAME = 1.0f / 64;
+// Edges whose directions' dot product is within this share of their lengths' product meet at a right angle.
+constexpr double SQUARE = 1.0 / 1024;
+constexpr double QUARTER_TURN = 90;
+constexpr double SAME_ANGLE = 1e-4;
+// Where SDL's rotation puts a picture, in output pixels along the picture's turned axes, against GL.
+constexpr Vec2 TURN_DRIFT{0.25f, 0.125f};
 // Lifts a whole pixel clear of the rounding down in which the renderer takes a rectangle's edges.
 constexpr float INTO_THE_PIXEL = 0.25f;
 
@@ -53,6 +59,8 @@ public:
 
     // The four corners of a polygon drawn as two triangles, in order around the edge.
     bool copy_if_upright(std::span<const Vertex* const, 4> corners);
+    // The same for a polygon at any angle, cut or not, whose picture is an upright rectangle of texels.
+    bool copy_if_turned(std::span<const Vertex* const> corners);
     // How many times each edge of the triangle is cut so that its pieces are small enough; 0 for one that cannot be
     // drawn.
     int cuts_for(const Vertex& a, const Vertex& b, const Vertex& c) const;
@@ -78,18 +86,20 @@ private:
     std::vector<SDL_Vertex> pending_;
 };
 
+bool painted_alike(std::span<const Vertex* const> corners) {
+    return std::ranges::all_of(corners, [&first = corners[0]->paint](const Vertex* corner) {
+        const Paint& paint = corner->paint;
+        return paint.r == first.r && paint.g == first.g && paint.b == first.b && paint.a == first.a;
+    });
+}
+
 // An upright picture, flipped or not, under one paint is copied: that keeps it filtered like on GL.
 bool SoftwareBatch::copy_if_upright(std::span<const Vertex* const, 4> corners) {
     const Vertex& first = *corners[0];
     const Vertex& opposite = *corners[2];
     std::array<SDL_FPoint, 4> texels{};
     std::ranges::transform(corners, texels.begin(), [this](const Vertex* corner) { return texel_of(*corner); });
-    const auto painted_alike = [&first](const Vertex* corner) {
-        const Paint& a = corner->paint;
-        const Paint& b = first.paint;
-        return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
-    };
-    if (!std::ranges::all_of(corners, painted_alike)) return false;
+    if (!painted_alike(corners)) return false;
     // Along each edge either x or y stays, and with it the texel's column or row.
     for (const bool x_first : {true, false}) {
         bool upright = true;
@@ -131,6 +141,123 @@ bool SoftwareBatch::copy_if_upright(std::span<const Vertex* const, 4> corners) {
         return true;
     }
     return false;
+}
+
+// A picture under one paint that an affine map takes from an upright rectangle of texels to a rectangle turned on the
+// screen is copied with SDL's rotation, which filters it as GL does where the texture scales linearly. What the canvas
+// cut off at an upright clip is cut off again by a clip to the polygon's bounds: the rectangle of the texels that the
+// polygon covers, taken within those bounds, is the polygon. The renderer takes rectangles in whole pixels, so they
+// are rounded to the nearest rather than down.
+bool SoftwareBatch::copy_if_turned(std::span<const Vertex* const> corners) {
+    if (corners.size() < 3 || !painted_alike(corners)) return false;
+    const Vec2 origin = corners[0]->position;
+    const SDL_FPoint origin_texel = texel_of(*corners[0]);
+    const auto from_origin = [&origin_texel](SDL_FPoint texel) {
+        return SDL_FPoint{texel.x - origin_texel.x, texel.y - origin_texel.y};
+    };
+    // The map's columns, texel x and texel y in pixels, from the fan's widest triangle in texels.
+    double widest = 0;
+    Vec2 per_column;
+    Vec2 per_row;
+    for (std::size_t i = 1; i + 1 < corners.size(); ++i) {
+        const SDL_FPoint u = from_origin(texel_of(*corners[i]));
+        const SDL_FPoint v = from_origin(texel_of(*corners[i + 1]));
+        const double determinant = static_cast<double>(u.x) * v.y - static_cast<double>(u.y) * v.x;
+        if (std::abs(determinant) <= widest) continue;
+        widest = std::abs(determinant);
+        const Vec2 pu = corners[i]->position - origin;
+        const Vec2 pv = corners[i + 1]->position - origin;
+        const auto share = [determinant](float part) { return static_cast<float>(part / determinant); };
+        per_column = pu * share(v.y) - pv * share(u.y);
+        per_row = pv * share(u.x) - pu * share(v.x);
+    }
+    if (widest < 1) return false;
+    const auto place_of = [&](SDL_FPoint texel) {
+        const SDL_FPoint step = from_origin(texel);
+        return origin + per_column * step.x + per_row * step.y;
+    };
+    SDL_FPoint least = origin_texel;
+    SDL_FPoint most = origin_texel;
+    Vec2 low = origin;
+    Vec2 high = origin;
+    double area = 0;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const SDL_FPoint texel = texel_of(*corners[i]);
+        const Vec2 at = corners[i]->position;
+        const Vec2 mapped = place_of(texel) - at;
+        if (std::abs(mapped.x) > SAME || std::abs(mapped.y) > SAME) return false;
+        least = {std::min(least.x, texel.x), std::min(least.y, texel.y)};
+        most = {std::max(most.x, texel.x), std::max(most.y, texel.y)};
+        low = {std::min(low.x, at.x), std::min(low.y, at.y)};
+        high = {std::max(high.x, at.x), std::max(high.y, at.y)};
+        const Vec2 next = corners[(i + 1) % corners.size()]->position;
+        area += (static_cast<double>(at.x) * next.y - static_cast<double>(next.x) * at.y) / 2;
+    }
+    const float column_length = per_column.length();
+    const float row_length = per_row.length();
+    const double square = static_cast<double>(per_column.x) * per_row.x + static_cast<double>(per_column.y) * per_row.y;
+    if (std::abs(square) > SQUARE * column_length * row_length) return false;
+
+    // Texels of a frame lie on whole numbers; those of an edge that the clip made are cut off again.
+    const int source_left = std::max(0, static_cast<int>(std::floor(least.x + SAME)));
+    const int source_top = std::max(0, static_cast<int>(std::floor(least.y + SAME)));
+    const SDL_Rect source{source_left, source_top,
+                          std::min(texels_.w, static_cast<int>(std::ceil(most.x - SAME))) - source_left,
+                          std::min(texels_.h, static_cast<int>(std::ceil(most.y - SAME))) - source_top};
+    if (source.w <= 0 || source.h <= 0) return false;
+    const float width = column_length * static_cast<float>(source.w);
+    const float height = row_length * static_cast<float>(source.h);
+    const Vec2 middle = place_of({static_cast<float>(source.x) + static_cast<float>(source.w) / 2,
+                                  static_cast<float>(source.y) + static_cast<float>(source.h) / 2});
+    // SDL mirrors the picture within the rectangle and then turns it clockwise, y pointing down.
+    const bool mirrored = per_column.x * per_row.y - per_column.y * per_row.x < 0;
+    const Vec2 row_way = per_column * (mirrored ? -1.0f : 1.0f);
+    double degrees = std::atan2(row_way.y, row_way.x) * 180 / M_PI;
+    // SDL turns by quarter turns exactly; at any other angle its picture lies a fraction of a pixel along its own axes
+    // from where GL puts it, which is taken back here.
+    const double quarters = std::round(degrees / QUARTER_TURN);
+    Vec2 middle_drawn = middle;
+    if (std::abs(degrees - quarters * QUARTER_TURN) < SAME_ANGLE) {
+        degrees = quarters * QUARTER_TURN;
+    } else {
+        const auto radians = static_cast<float>(degrees * M_PI / 180);
+        const Vec2 x_axis{std::cos(radians), std::sin(radians)};
+        const Vec2 y_axis{-x_axis.y, x_axis.x};
+        // Before it turns a picture, SDL scales it to the rectangle's size, which moves it by half a texel.
+        const auto stretch_drift = [](float pixels, int texels) {
+            return std::lround(pixels) == texels ? 0.0f : pixels / static_cast<float>(texels) / 2;
+        };
+        const Vec2 drift =
+            x_axis * (TURN_DRIFT.x + (mirrored ? -1.0f : 1.0f) * stretch_drift(width * scale_.x, source.w)) +
+            y_axis * (TURN_DRIFT.y + stretch_drift(height * scale_.y, source.h));
+        middle_drawn = middle - Vec2{drift.x / scale_.x, drift.y / scale_.y};
+    }
+
+    flush();
+    const auto pixel = [](float at, float scale) { return std::round(at * scale); };
+    const float left = pixel(middle_drawn.x - width / 2, scale_.x);
+    const float top = pixel(middle_drawn.y - height / 2, scale_.y);
+    const float right = pixel(middle_drawn.x + width / 2, scale_.x);
+    const float bottom = pixel(middle_drawn.y + height / 2, scale_.y);
+    if (right <= left || bottom <= top) return true;
+    const SDL_FRect target{(left + INTO_THE_PIXEL) / scale_.x, (top + INTO_THE_PIXEL) / scale_.y,
+                           (right - left + INTO_THE_PIXEL) / scale_.x, (bottom - top + INTO_THE_PIXEL) / scale_.y};
+    const bool cut = std::abs(area) < static_cast<double>(width) * height - SAME;
+    SDL_Rect outer_clip{};
+    const bool outer_clipped = SDL_RenderIsClipEnabled(renderer_);
+    if (cut) {
+        SDL_RenderGetClipRect(renderer_, &outer_clip);
+        const auto whole = [](float at) { return static_cast<int>(std::lround(at)); };
+        SDL_Rect bounds{whole(low.x), whole(low.y), whole(high.x) - whole(low.x), whole(high.y) - whole(low.y)};
+        if (outer_clipped) SDL_IntersectRect(&bounds, &outer_clip, &bounds);
+        SDL_RenderSetClipRect(renderer_, &bounds);
+    }
+    const Blend blend = blend_of(corners[0]->paint);
+    set_blend(blend, straight(corners[0]->paint, blend));
+    SDL_RenderCopyExF(renderer_, texture_, &source, &target, degrees, nullptr,
+                      mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    if (cut) SDL_RenderSetClipRect(renderer_, outer_clipped ? &outer_clip : nullptr);
+    return true;
 }
 
 int SoftwareBatch::cuts_for(const Vertex& a, const Vertex& b, const Vertex& c) const {
@@ -196,6 +323,7 @@ void draw_in_software(SDL_Renderer* renderer, SDL_Texture* texture, std::span<co
         return vertices[static_cast<std::size_t>(indices[index])];
     };
     const std::size_t triangles = indices.size() / 3;
+    std::vector<const Vertex*> corners;
     for (std::size_t first = 0, end = 0; first < triangles; first = end) {
         // The canvas lays a polygon out as the fan (a, b, c), (a, c, d), ...
         end = first + 1;
@@ -204,9 +332,13 @@ void draw_in_software(SDL_Renderer* renderer, SDL_Texture* texture, std::span<co
             ++end;
         }
         if (end - first == 2) {
-            const std::array corners{&at(3 * first), &at(3 * first + 1), &at(3 * first + 2), &at(3 * first + 5)};
-            if (batch.copy_if_upright(corners)) continue;
+            const std::array quad{&at(3 * first), &at(3 * first + 1), &at(3 * first + 2), &at(3 * first + 5)};
+            if (batch.copy_if_upright(quad)) continue;
         }
+        corners.assign({&at(3 * first)});
+        for (std::size_t t = first; t < end; ++t) corners.push_back(&at(3 * t + 1));
+        corners.push_back(&at(3 * end - 1));
+        if (batch.copy_if_turned(corners)) continue;
         // All triangles of a polygon are cut alike.
         int cuts = 1;
         for (std::size_t t = first; t < end && cuts > 0; ++t) {
