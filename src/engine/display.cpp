@@ -278,7 +278,25 @@ void Display::draw_batches(std::span<const Canvas::Batch> batches, std::span<con
     }
 }
 
-void Display::present() { SDL_RenderPresent(renderer_.get()); }
+// SDL's software renderer draws into the window's own surface, which keeps the whole picture, so only the parts that
+// changed need to reach the screen, where the window shows the frame pixel for pixel.
+void Display::present() {
+    if (software_ && !changes_.all_changed()) {
+        int width = 0;
+        int height = 0;
+        SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+        if (Size{width, height} == frame_size_) {
+            std::vector<SDL_Rect> areas;
+            for (const PixelRect& area : changes_.changed_rects())
+                areas.push_back({area.x, area.y, area.width, area.height});
+            SDL_RenderFlush(renderer_.get());
+            if (SDL_UpdateWindowSurfaceRects(window_.get(), areas.data(), static_cast<int>(areas.size())) == 0) {
+                return;
+            }
+        }
+    }
+    SDL_RenderPresent(renderer_.get());
+}
 
 // From the kept picture where there is one, since a frame that changed nothing drew nothing on the screen.
 Display::Pixels Display::read_pixels() {

@@ -31,7 +31,8 @@ public:
     Display& operator=(const Display&) = delete;
     ~Display();
 
-    // On SDL's software renderer, when it was asked for or no GL could be had.
+    // On SDL's software renderer: when it was asked for, when GL is itself drawn by the processor, or when no GL could
+    // be had.
     bool in_software() const { return software_; }
     // What mouse positions count in, whatever the window's size.
     Size frame_size() const { return frame_size_; }
@@ -39,6 +40,7 @@ public:
     // Draws what differs from the last picture, and returns false when nothing does: then there is nothing to
     // present either.
     bool draw(const Canvas& canvas);
+    // Puts what the last draw changed on the screen.
     void present();
     // The next draw draws everything, as a window that was exposed or resized needs.
     void invalidate() { changes_.invalidate(); }
