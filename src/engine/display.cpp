@@ -149,10 +149,10 @@ Display::~Display() {
 }
 
 Display::Uploaded& Display::uploaded(const Texture& texture) {
-    const auto [entry, is_new] =
-        textures_.try_emplace(&texture, Uploaded{.source = texture.weak_from_this(), .serial = ++uploads_});
+    auto entry = textures_.lower_bound(&texture);
+    if (entry != textures_.end() && entry->first == &texture) return entry->second;
+    entry = textures_.emplace_hint(entry, &texture, Uploaded{.source = texture.weak_from_this(), .serial = ++uploads_});
     auto& result = entry->second.texture;
-    if (!is_new) return entry->second;
 
     std::string fault = upload(texture, result);
     if (!fault.empty()) {
