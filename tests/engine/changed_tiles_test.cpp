@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <limits>
 
 #include "engine/display.h"
 #include "engine/fixture.h"
@@ -80,6 +81,29 @@ TEST(ChangedTiles, FindTheTilesThatAFrameChangesAndNoOthers) {
     tiles.invalidate();
     EXPECT_EQ(area_of(frame(tiles, {GROUND, FAR, moved})), WIDTH * HEIGHT);
     EXPECT_EQ(area_of(frame(tiles, {GROUND, FAR, moved}, {WIDTH + 20, HEIGHT})), (WIDTH + 20) * HEIGHT);
+}
+
+// Corners far beyond the screen, as a huge scale gives, reach the tiles up to its edges; corners that are not numbers
+// reach none.
+TEST(ChangedTiles, TakeCornersFarBeyondTheScreen) {
+    constexpr float HUGE_SIZE = 1e30f;
+    constexpr float INFINITE = std::numeric_limits<float>::infinity();
+    constexpr float NOT_A_NUMBER = std::numeric_limits<float>::quiet_NaN();
+    const std::vector<PixelRect> whole{{0, 0, WIDTH, HEIGHT}};
+    for (const float far : {HUGE_SIZE, INFINITE}) {
+        SCOPED_TRACE(far);
+        ChangedTiles tiles;
+        frame(tiles, {});
+        const Triangle cover{5, {-far, -far}, {far, -far}, {-far, far}};
+        EXPECT_EQ(frame(tiles, {cover}), whole);
+        std::vector<int> touched;
+        tiles.rects_touching(cover.a, cover.b, cover.c, touched);
+        EXPECT_EQ(touched, std::vector<int>{0});
+    }
+    ChangedTiles tiles;
+    frame(tiles, {GROUND});
+    const Vec2 nowhere{NOT_A_NUMBER, NOT_A_NUMBER};
+    EXPECT_TRUE(frame(tiles, {GROUND, {6, nowhere, nowhere, nowhere}}).empty());
 }
 
 TEST(ChangedTiles, JoinChangedTilesIntoRectanglesThatDoNotOverlap) {
