@@ -149,10 +149,10 @@ Display::~Display() {
 }
 
 Display::Uploaded& Display::uploaded(const Texture& texture) {
-    const auto [entry, is_new] =
-        textures_.try_emplace(&texture, Uploaded{.source = texture.weak_from_this(), .serial = ++uploads_});
+    auto entry = textures_.lower_bound(&texture);
+    if (entry != textures_.end() && entry->first == &texture) return entry->second;
+    entry = textures_.emplace_hint(entry, &texture, Uploaded{.source = texture.weak_from_this(), .serial = ++uploads_});
     auto& result = entry->second.texture;
-    if (!is_new) return entry->second;
 
     std::string fault = upload(texture, result);
     if (!fault.empty()) {
@@ -230,7 +230,13 @@ bool Display::draw(const Canvas& canvas) {
         if (picture_) SDL_SetTextureBlendMode(picture_.get(), SDL_BLENDMODE_NONE);
         picture_refused_ = !picture_;
     }
-    const bool kept = picture_ && SDL_SetRenderTarget(renderer_.get(), picture_.get()) == 0;
+    const bool kept = picture_ && set_target(picture_.get()) == 0;
+    // This frame goes to the window alone and leaves the kept picture behind: the next one to reach the picture draws
+    // it whole. SDL may leave a texture that it refused as its target, so the window is made the target again.
+    if (picture_ && !kept) {
+        set_target(nullptr);
+        changes_.invalidate();
+    }
     if (!kept || changes_.all_changed()) {
         SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
         SDL_RenderClear(renderer_.get());
@@ -245,7 +251,7 @@ bool Display::draw(const Canvas& canvas) {
         draw_batches(geometry_.batches(), geometry_.vertices(), geometry_.indices());
     }
     if (kept) {
-        SDL_SetRenderTarget(renderer_.get(), nullptr);
+        set_target(nullptr);
         // Pixel for pixel, when the window has the picture's size.
         int width = 0;
         int height = 0;
@@ -279,12 +285,16 @@ void Display::draw_batches(std::span<const Canvas::Batch> batches, std::span<con
     }
 }
 
+int Display::set_target(SDL_Texture* texture) {
+    return target_call_ ? target_call_(renderer_.get(), texture) : SDL_SetRenderTarget(renderer_.get(), texture);
+}
+
 void Display::present() { SDL_RenderPresent(renderer_.get()); }
 
 // From the kept picture where there is one, since a frame that changed nothing drew nothing on the screen.
 Display::Pixels Display::read_pixels() {
     Pixels picture;
-    if (picture_ && SDL_SetRenderTarget(renderer_.get(), picture_.get()) == 0) {
+    if (picture_ && set_target(picture_.get()) == 0) {
         SDL_QueryTexture(picture_.get(), nullptr, nullptr, &picture.width, &picture.height);
     } else {
         SDL_GetRendererOutputSize(renderer_.get(), &picture.width, &picture.height);
@@ -294,7 +304,7 @@ Display::Pixels Display::read_pixels() {
                              picture.width * BYTES_PER_PIXEL) != 0) {
         picture.rgba.clear();
     }
-    SDL_SetRenderTarget(renderer_.get(), nullptr);
+    set_target(nullptr);
     return picture;
 }
 

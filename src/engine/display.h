@@ -52,6 +52,11 @@ public:
     Pixels read_pixels();
     bool save_png(const std::string& path);
 
+    // What turns drawing to a texture, or back to the window for null, as SDL_SetRenderTarget does: 0 when it could.
+    // A test puts one here that fails as a driver may; null is SDL's own.
+    using TargetCall = int (*)(SDL_Renderer*, SDL_Texture*);
+    void set_target_call(TargetCall call) { target_call_ = call; }
+
 private:
     struct Deleter {
         void operator()(SDL_Renderer* renderer) const;
@@ -70,6 +75,7 @@ private:
     std::string upload(const Texture& texture, std::unique_ptr<SDL_Texture, Deleter>& result);
     void draw_batches(std::span<const Canvas::Batch> batches, std::span<const Vertex> vertices,
                       std::span<const int> indices);
+    int set_target(SDL_Texture* texture);
 
     Size frame_size_;
     bool software_ = false;
@@ -85,6 +91,7 @@ private:
     // renderer and where the renderer cannot draw into a texture, and then every changed frame is drawn whole.
     std::unique_ptr<SDL_Texture, Deleter> picture_;
     bool picture_refused_ = false;
+    TargetCall target_call_ = nullptr;
 };
 
 }  // namespace engine
