@@ -150,59 +150,59 @@ Interrupted interrupted_database(const std::string& path) {
 // Every original that goes must be on the disk under another name first: a power cut just after the removal must not
 // leave the bytes only in memory.
 TEST(SetAside, TheCopyIsOnTheDiskBeforeTheOriginalGoes) {
-    const std::string STORE = harness::temp_dir() + "store";
-    const Interrupted found = interrupted_database(STORE);
+    const std::string store = harness::temp_dir() + "store";
+    const Interrupted found = interrupted_database(store);
     DurableView view;
-    view.watched[fs::weakly_canonical(STORE)] = found.file;
+    view.watched[fs::weakly_canonical(store)] = found.file;
     {
         const Watching watching(view);
-        EXPECT_TRUE(local_storage::open(STORE));
+        EXPECT_TRUE(local_storage::open(store));
     }
-    EXPECT_ERROR("cannot be used (its tables are not those of a store); it was set aside as " + STORE + ".damaged1");
+    EXPECT_ERROR("cannot be used (its tables are not those of a store); it was set aside as " + store + ".damaged1");
     ASSERT_EQ(view.removals.size(), 1U);
     EXPECT_TRUE(view.removals[0].second) << "the bytes of " << view.removals[0].first << " were only in memory";
-    EXPECT_TRUE(engine::files::read(STORE + ".damaged1") == found.file);
-    EXPECT_TRUE(engine::files::read(STORE + ".damaged1-journal") == found.journal);
+    EXPECT_TRUE(engine::files::read(store + ".damaged1") == found.file);
+    EXPECT_TRUE(engine::files::read(store + ".damaged1-journal") == found.journal);
     EXPECT_TRUE(local_storage::set("key", "value"));
 }
 
 // A copy that cannot be synced is not trusted, and the original stays as it was found.
 TEST(SetAside, ACopyThatCannotBeSyncedLeavesTheOriginal) {
-    const std::string STORE = harness::temp_dir() + "store";
+    const std::string store = harness::temp_dir() + "store";
     const std::string garbage(5000, 'x');
-    harness::write_file(STORE, garbage);
+    harness::write_file(store, garbage);
     DurableView view;
-    view.failing_sync = fs::weakly_canonical(STORE).string() + ".damaged1";
+    view.failing_sync = fs::weakly_canonical(store).string() + ".damaged1";
     {
         const Watching watching(view);
-        EXPECT_FALSE(local_storage::open(STORE));
+        EXPECT_FALSE(local_storage::open(store));
     }
-    EXPECT_ERROR("cannot be used (file is not a database), nor set aside as " + STORE + ".damaged1: cannot sync " +
-                 STORE + ".damaged1 (Input/output error)");
-    EXPECT_TRUE(engine::files::read(STORE) == garbage);
-    EXPECT_FALSE(fs::exists(STORE + ".damaged1"));
+    EXPECT_ERROR("cannot be used (file is not a database), nor set aside as " + store + ".damaged1: cannot sync " +
+                 store + ".damaged1 (Input/output error)");
+    EXPECT_TRUE(engine::files::read(store) == garbage);
+    EXPECT_FALSE(fs::exists(store + ".damaged1"));
 }
 
 // The file size limit stands for a full disk, which stops root too: the file's copy fits, the journal's does not.
 TEST(SetAside, WhenOnePartCannotBeWrittenNoOriginalGoes) {
-    const std::string STORE = harness::temp_dir() + "store";
-    const Interrupted found = interrupted_database(STORE);
+    const std::string store = harness::temp_dir() + "store";
+    const Interrupted found = interrupted_database(store);
     ASSERT_LT(found.file.size(), found.journal.size());
     rlimit limit{};
     getrlimit(RLIMIT_FSIZE, &limit);
     const rlimit full_disk{.rlim_cur = (found.file.size() + found.journal.size()) / 2, .rlim_max = limit.rlim_max};
     const auto signal = std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &full_disk);
-    const bool opened = local_storage::open(STORE);
+    const bool opened = local_storage::open(store);
     setrlimit(RLIMIT_FSIZE, &limit);
     std::signal(SIGXFSZ, signal);
 
     EXPECT_FALSE(opened);
-    EXPECT_ERROR("nor set aside as " + STORE + ".damaged1: cannot write " + STORE +
+    EXPECT_ERROR("nor set aside as " + store + ".damaged1: cannot write " + store +
                  ".damaged1-journal (File too large)");
-    EXPECT_TRUE(fs::exists(STORE));
-    EXPECT_FALSE(fs::exists(STORE + ".damaged1"));
-    EXPECT_FALSE(fs::exists(STORE + ".damaged1-journal"));
+    EXPECT_TRUE(fs::exists(store));
+    EXPECT_FALSE(fs::exists(store + ".damaged1"));
+    EXPECT_FALSE(fs::exists(store + ".damaged1-journal"));
 }
 
 // The parts of a file go under one number, the first at which none of their names is in use.
