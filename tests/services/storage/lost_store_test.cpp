@@ -98,7 +98,7 @@ TEST_F(LostStore, AnEmptiedOrUnreadableStoreStillPlaysTheNewestSave) {
     for (const std::string& found : {std::string(), std::string(5000, 'x')}) {
         find_store(found);
         expect_newest_save_played();
-        EXPECT_EQ(read(dir + STORE + ".damaged"), found);
+        EXPECT_EQ(read(dir + STORE + ".damaged1"), found);
     }
 }
 
@@ -107,7 +107,7 @@ TEST_F(LostStore, AStoreThatFailsEveryReadIsReplacedByOneThatWorks) {
     found.replace(found.find("value TEXT NOT NULL"), 1, "u");
     find_store(found);
     expect_newest_save_played();
-    EXPECT_EQ(read(dir + STORE + ".damaged"), found);
+    EXPECT_EQ(read(dir + STORE + ".damaged1"), found);
 
     live(dir, [] { update_gem_info(4321); });
     live(dir, [] { EXPECT_EQ(g_gem_num, 4321); });
@@ -127,8 +127,8 @@ TEST_F(LostStore, WhatIsSetAsideIsTheStoreAndItsLogAsFound) {
     for (const auto& [file, log] : found) {
         find_store(file, log);
         expect_newest_save_played();
-        EXPECT_EQ(engine::files::read(dir + STORE + ".damaged"), file);
-        EXPECT_EQ(engine::files::read(dir + STORE + ".damaged-wal"), log);
+        EXPECT_EQ(engine::files::read(dir + STORE + ".damaged1"), file);
+        EXPECT_EQ(engine::files::read(dir + STORE + ".damaged1-wal"), log);
     }
 }
 
@@ -147,7 +147,7 @@ TEST_F(LostStore, AStoreCaughtInTheMiddleOfACommitHoldsTheLastWriteOrTheOneBefor
         for (const auto& [file, other] : {std::pair{sound_store, after}, std::pair{after, sound_store}}) {
             find_store(std::string(file).replace(page * PAGE, PAGE, other, page * PAGE, PAGE));
             live(dir, [&] { EXPECT_THAT(g_gem_num, testing::AnyOf(GEMS_BEFORE, GEMS_AFTER)); });
-            EXPECT_FALSE(fs::exists(dir + STORE + ".damaged")) << page;
+            EXPECT_FALSE(fs::exists(dir + STORE + ".damaged1")) << page;
         }
     }
 }
@@ -165,7 +165,7 @@ TEST(BusyStore, IsNeitherUsedNorSetAside) {
 
     EXPECT_FALSE(local_storage::open(path));
     EXPECT_ERROR("cannot open the database");
-    EXPECT_FALSE(fs::exists(path + ".damaged"));
+    EXPECT_FALSE(fs::exists(path + ".damaged1"));
     sqlite3_close(other);
     ASSERT_TRUE(local_storage::open(path));
     EXPECT_EQ(local_storage::get("gem"), "5");
