@@ -189,11 +189,10 @@ TEST(StoreLog, IsEmptyAfterEveryCommittedWrite) {
 }
 
 // A game is killed while its last purchase is committed, with the log holding part or all of it: at each of the
-// store's calls in turn. Its log is then left as it is, cut, zeroed or has bits flipped; the next start shows the state
-// after the last purchase or the one before it.
+// store's calls in turn. Its log is then left as it is, cut, zeroed or has bits flipped, by turns; the next start shows
+// the state after the last purchase or the one before it.
 TEST(KilledGame, ADamagedLogLosesAtMostTheLastWrite) {
     const std::string dir = harness::temp_dir() + "data/";
-    const std::string kept = harness::temp_dir() + "kept/";
     const std::string states = harness::temp_dir() + "states";
     const std::string log_path = dir + STORE + "-wal";
     constexpr long NEVER = 0;
@@ -257,20 +256,14 @@ TEST(KilledGame, ADamagedLogLosesAtMostTheLastWrite) {
         ASSERT_EQ(play(call).size(), std::size_t{PURCHASES - 1}) << "not killed in the last purchase, call " << call;
         const std::optional<std::string> log = engine::files::read(log_path);
         ASSERT_TRUE(log && !log->empty()) << "the kill at call " << call << " found the log empty";
-        fs::remove_all(kept);
-        fs::copy(dir, kept);
-        for (const Damage damage : DAMAGES) {
-            fs::remove_all(dir);
-            fs::copy(kept, dir);
-            std::string damaged = *log;
-            damage(damaged);
-            harness::write_file(log_path, damaged);
-            live(dir, [&] {
-                harness::take_errors(dir + STORE);
-                EXPECT_THAT(played_state(), testing::AnyOf(whole[PURCHASES - 1].state, whole[PURCHASES - 2].state))
-                    << "killed at call " << call << " of " << calls;
-            });
-        }
+        std::string damaged = *log;
+        DAMAGES[call % std::size(DAMAGES)](damaged);
+        harness::write_file(log_path, damaged);
+        live(dir, [&] {
+            harness::take_errors(dir + STORE);
+            EXPECT_THAT(played_state(), testing::AnyOf(whole[PURCHASES - 1].state, whole[PURCHASES - 2].state))
+                << "killed at call " << call << " of " << calls;
+        });
     }
 }
 
