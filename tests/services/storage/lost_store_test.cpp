@@ -201,6 +201,7 @@ TEST(KilledGame, ADamagedLogLosesAtMostTheLastWrite) {
     // calls that the purchase made while its log held something. The game dies at the chosen call of the last.
     const auto play = [&](long kill_at_call) {
         fs::remove_all(dir);
+        fs::remove(states);
         std::fflush(nullptr);
         const pid_t player = fork();
         if (player == 0) {
