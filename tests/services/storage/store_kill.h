@@ -14,7 +14,8 @@ namespace store_kill {
 
 namespace detail {
 
-// The file as the real one has it, followed by the calls that it answers to.
+// The calls of one kind of file, and the copy of them that counts first. Each file keeps its real calls after the
+// real file, where SQLite has made room for them.
 struct Counted {
     const sqlite3_io_methods* real = nullptr;
     sqlite3_io_methods counting{};
