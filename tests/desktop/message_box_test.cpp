@@ -66,6 +66,33 @@ std::map<std::string, std::string> files_in(const std::string& directory) {
     return files;
 }
 
+// A configuration server on the loopback address that turns the notice on.
+class NoticeServer {
+public:
+    NoticeServer() {
+        server_.Get("/qzrconf_guanfang", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content(
+                R"({"server":"127.0.0.1","notice_on":1,"notice":"The servers rest tonight.","skip_rn":1})",
+                "application/json");
+        });
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        serving_ = std::thread([this] { server_.listen_after_bind(); });
+    }
+    NoticeServer(const NoticeServer&) = delete;
+    NoticeServer& operator=(const NoticeServer&) = delete;
+    ~NoticeServer() {
+        server_.stop();
+        serving_.join();
+    }
+
+    int port() const { return port_; }
+
+private:
+    httplib::Server server_;
+    int port_ = 0;
+    std::thread serving_;
+};
+
 const char* const ALREADY_RUNNING = "the game is already running on the data directory ";
 
 }  // namespace
@@ -74,17 +101,11 @@ const char* const ALREADY_RUNNING = "the game is already running on the data dir
 // process of the game's is left, no window stays on the screen, and the next start finds the data directory free.
 TEST(NoticeBox, ASignalThatEndsTheGameEndsItsBox) {
     if (!VirtualScreen::can_be_made()) GTEST_SKIP() << "Xvfb and xdotool are needed";
-    httplib::Server config;
-    config.Get("/qzrconf_guanfang", [](const httplib::Request&, httplib::Response& response) {
-        response.set_content(R"({"server":"127.0.0.1","notice_on":1,"notice":"The servers rest tonight.","skip_rn":1})",
-                             "application/json");
-    });
-    const int port = config.bind_to_any_port("127.0.0.1");
-    std::thread serving([&config] { config.listen_after_bind(); });
+    const NoticeServer config;
     const VirtualScreen screen;
     ASSERT_FALSE(screen.display().empty());
     const std::vector<std::string> settings =
-        game_settings(screen, {"KELVARION_CONFIG_URL=http://127.0.0.1:" + std::to_string(port) + "/",
+        game_settings(screen, {"KELVARION_CONFIG_URL=http://127.0.0.1:" + std::to_string(config.port()) + "/",
                                "KELVARION_CIPHER_KEY=000102030405060708090a0b0c0d0e0f",
                                "KELVARION_CIPHER_IV=0f0e0d0c0b0a09080706050403020100", "KELVARION_CHECKSUM=7"});
 
@@ -112,8 +133,6 @@ TEST(NoticeBox, ASignalThatEndsTheGameEndsItsBox) {
         EXPECT_THAT(read(log_of(data.path())), HasSubstr("A notice is shown"));
         EXPECT_TRUE(data.saves_are_untouched());
     }
-    config.stop();
-    serving.join();
 }
 
 // A start from a desktop icon shows no terminal, so the refusal is shown in a box too. Closed, or with its process
@@ -138,7 +157,7 @@ TEST(StartRefusal, ASecondStartOnTheSameDataDirectorySaysSoInABoxAndLeavesTheFir
 
     const std::string second_log = harness::temp_dir() + "second.log";
     for (const bool closed_by_the_player : {true, false}) {
-        SCOPED_TRACE(closed_by_the_player ? "closed by its button" : "its process ended by SIGTERM");
+        SCOPED_TRACE(closed_by_the_player ? "closed with the Return key" : "its process ended by SIGTERM");
         const pid_t second = spawn({PROGRAM, "--data-dir", data.path()}, settings, second_log);
         ASSERT_NE(second, 0);
         std::optional<Exit> exit;
