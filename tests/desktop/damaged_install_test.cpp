@@ -4,6 +4,7 @@
 //
 //     build-sanitize/kelvarion_tests --gtest_also_run_disabled_tests --gtest_filter='DamageSweep.*'
 
+#include <array>
 #include <atomic>
 #include <mutex>
 #include <random>
@@ -128,22 +129,23 @@ Start start_game(const std::string& program, const std::string& data, const Star
         if (exit) start.exit = *exit;
         return exit.has_value();
     };
+    const auto end_within = [child, &start](Clock::duration limit) {
+        const std::optional<Exit> exit = ends_within(child, limit);
+        start.hung = !exit;
+        if (exit) start.exit = *exit;
+    };
     for (const auto until = Clock::now() + options.limit; !ended(); std::this_thread::sleep_for(POLL)) {
         if (read(log_file).find("to SC_FIRST") != std::string::npos) {
             start.reached_menu = true;
             std::this_thread::sleep_for(MENU_SHOWN_FOR);
             if (!ended()) {
                 kill(child, SIGTERM);
-                const std::optional<Exit> exit = ends_within(child, END_LIMIT);
-                start.hung = !exit;
-                if (exit) start.exit = *exit;
+                end_within(END_LIMIT);
             }
             break;
         }
         if (Clock::now() >= until) {
-            const std::optional<Exit> exit = ends_within(child, 0s);
-            start.hung = !exit;
-            if (exit) start.exit = *exit;
+            end_within(0s);
             break;
         }
     }
