@@ -70,7 +70,9 @@ public:
     ~BoxEndsWithTheGame() { g_box_owner = 0; }
 
 private:
-    // Runs in the child of every fork, so it leaves alone those that other threads make.
+    // Runs in the child of every fork. The kernel ends the child when the thread that forked it ends, which for the
+    // thread that waits on the box is when the game ends. Forks of other threads, and those made while no box is
+    // shown, are left alone.
     static void end_with_the_owner() {
         const pid_t owner = g_box_owner;
         if (owner == 0 || !pthread_equal(pthread_self(), g_box_thread)) return;
