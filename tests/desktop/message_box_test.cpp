@@ -15,7 +15,7 @@ using testing::HasSubstr;
 constexpr auto BOX_LIMIT = 20s;  // from a start that ends at once, to its box
 const std::string TITLE = "Kelvarion";
 // SDL draws its box on X11 only in a font of the X server's own, and a bare server has none that it accepts.
-constexpr const char* FONT_HINT = " (the box needs the X fonts of xfonts-base)";
+constexpr const char* FONT_HINT = " (SDL also needs the X fonts of xfonts-base to draw one)";
 
 // The boxes on the screen, which are the windows of that name that are no program's own.
 std::vector<std::string> boxes_on(const VirtualScreen& screen, const std::vector<pid_t>& programs) {
