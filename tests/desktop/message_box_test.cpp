@@ -12,7 +12,7 @@ namespace {
 using namespace real_program;
 using testing::HasSubstr;
 
-constexpr auto BOX_LIMIT = 20s;  // from a start that ends at once, to its box
+constexpr auto BOX_LIMIT = 20s;  // from a refused start to its box
 const std::string TITLE = "Kelvarion";
 // SDL draws its box on X11 only in a font of the X server's own, and a bare server has none that it accepts.
 constexpr const char* FONT_HINT = " (SDL also needs the X fonts of xfonts-base to draw one)";
@@ -26,7 +26,7 @@ std::vector<std::string> boxes_on(const VirtualScreen& screen, const std::vector
     return boxes;
 }
 
-// What the process and everything that it started leave once it has ended: processes still alive, and windows on
+// What a program and the processes that it started leave once it has ended: processes still alive, and windows on
 // the screen beyond those expected. Kills what is left, so that one failure does not spoil the next case.
 std::string left_behind(const VirtualScreen& screen, const std::vector<pid_t>& processes,
                         const std::vector<std::string>& expected_windows) {
