@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <functional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -79,10 +80,19 @@ bool is_caption(const engine::Label& label, const engine::Node& frame) {
            -label.y() > frame.height() * frame.scale_y() / 3;
 }
 
+// What was found under a root: one line for each fault, and how many texts were held against a frame.
+struct Verdict {
+    std::vector<std::string> faults;
+    int judged = 0;
+};
+
+// In a box every text belongs to a picture; on a screen a line such as a score or a status may stand on its own.
+enum class Frames { FOR_EVERY_TEXT, WHERE_FOUND };
+
 // A text's frame is the smallest shown picture around its middle among the text's ancestors up to the root and their
-// children, which leaves out the decoration of other parts. One line for each visible text under `root` that leaves
-// its frame, or that has a line beginning with a blank.
-std::vector<std::string> misfits(engine::Node* root) {
+// children, which leaves out the decoration of other parts. A fault is a visible text under `root` that leaves its
+// frame, or finds none where one is wanted, or has a line beginning with a blank.
+Verdict judge(engine::Node* root, Frames frames) {
     std::vector<const engine::Label*> labels;
     walk(root, [&](engine::Node* node) {
         auto* label = dynamic_cast<engine::Label*>(node);
@@ -110,7 +120,8 @@ std::vector<std::string> misfits(engine::Node* root) {
         return pictures;
     };
 
-    std::vector<std::string> found;
+    Verdict verdict;
+    std::vector<std::string>& found = verdict.faults;
     for (const engine::Label* label : labels) {
         std::vector<engine::Rect> glyphs;
         for (int index = 0; index < label->glyph_count(); ++index) {
@@ -136,8 +147,12 @@ std::vector<std::string> misfits(engine::Node* root) {
             if (wide_enough && box.contains(text.centre()) && (!frame || area < frame_area))
                 std::tie(frame, frame_area) = std::pair(picture, area);
         }
-        if (!frame) continue;  // a line on the screen, such as a score or a status
+        if (!frame) {
+            if (frames == Frames::FOR_EVERY_TEXT) found.push_back("\"" + label->text() + "\" finds no frame");
+            continue;
+        }
         if (is_caption(*label, *frame)) continue;
+        ++verdict.judged;
         const engine::Rect box = world_box(*frame);
         if (inside(text, box)) continue;
         char line[200];
@@ -146,7 +161,7 @@ std::vector<std::string> misfits(engine::Node* root) {
                       box.top());
         found.push_back("\"" + label->text() + "\"" + line);
     }
-    return found;
+    return verdict;
 }
 
 // Hidden ones too.
@@ -168,6 +183,13 @@ void report(const std::string& what, const std::vector<std::string>& misfits) {
     }
 }
 
+// Every text under `root` fits, and there is a text to judge: a frame search that finds nothing passes no case.
+void expect_fit(engine::Node* root, const std::string& what, Frames frames = Frames::FOR_EVERY_TEXT) {
+    const Verdict verdict = judge(root, frames);
+    report(what, verdict.faults);
+    EXPECT_GT(verdict.judged, 0) << what << ": no text was held against a frame";
+}
+
 // The bubbles are hidden, or faded out, until they are needed.
 void expect_bubbles_fit(engine::Node* root) {
     for (GuidePointer* bubble : all_of<GuidePointer>(root)) {
@@ -175,7 +197,7 @@ void expect_bubbles_fit(engine::Node* root) {
         const int was_opacity = bubble->opacity();
         bubble->set_visible(true);
         bubble->set_opacity(FULL_OPACITY);
-        report("bubble", misfits(bubble));
+        expect_fit(bubble, "bubble");
         bubble->set_opacity(was_opacity);
         bubble->set_visible(was_visible);
     }
@@ -284,12 +306,34 @@ std::vector<BoxCase> every_box() {
     return boxes;
 }
 
-void expect_fit(engine::Node* root, const std::string& what) { report(what, misfits(root)); }
-
 void expect_buttons_fit(engine::Node* root, const std::string& what) {
+    int judged = 0;
     for (engine::Sprite* button : harness::find_all<engine::Sprite>(root)) {
-        if (dynamic_cast<IMGButton*>(button) || dynamic_cast<engine::MenuItem*>(button)) expect_fit(button, what);
+        if (!dynamic_cast<IMGButton*>(button) && !dynamic_cast<engine::MenuItem*>(button)) continue;
+        const Verdict verdict = judge(button, Frames::FOR_EVERY_TEXT);
+        report(what, verdict.faults);
+        judged += verdict.judged;
     }
+    EXPECT_GT(judged, 0) << what << ": no text on a button was held against its picture";
+}
+
+// What `show` adds to `root` is a box.
+void expect_fit_when_shown(engine::Node* root, const std::function<void()>& show, const std::string& what) {
+    const std::vector<engine::Node*> before(root->children().begin(), root->children().end());
+    show();
+    int shown = 0;
+    for (engine::Node* part : root->children()) {
+        if (std::ranges::find(before, part) != before.end()) continue;
+        expect_fit(part, what);
+        ++shown;
+    }
+    EXPECT_GT(shown, 0) << what << " was not shown";
+}
+
+void expect_toasts_fit(engine::Node* root) {
+    const std::vector<Toast*> toasts = all_of<Toast>(root);
+    EXPECT_FALSE(toasts.empty()) << "no toast is shown";
+    for (Toast* toast : toasts) expect_fit(toast, "toast");
 }
 
 // The pads' own texts, which no picture frames.
@@ -368,7 +412,7 @@ TEST_P(TextsFit, InEveryBubble) {
 // A list makes the cells in view only, so it is scrolled through a stretch at a time.
 void expect_fit_in_scene(const std::string& what) {
     constexpr int MAX_STRETCHES = 100;
-    expect_fit(engine::director().running_scene(), what);
+    expect_fit(engine::director().running_scene(), what, Frames::WHERE_FOUND);
     for (engine::TableView* list : harness::find_all<engine::TableView>()) {
         const engine::Vec2 start = list->content_offset();
         const float stretch = std::min(list->width(), list->height());
@@ -377,7 +421,7 @@ void expect_fit_in_scene(const std::string& what) {
             const float scrolled = stretch * static_cast<float>(count);
             list->set_content_offset(start + engine::Vec2{-scrolled, scrolled});
             if (harness::find_all<engine::TableCell>(list).empty()) break;
-            expect_fit(list, what);
+            report(what, judge(list, Frames::WHERE_FOUND).faults);
         }
         list->set_content_offset(start);
     }
@@ -425,18 +469,15 @@ TEST_P(TextsFit, OnEveryUnitPad) {
 // The boxes of the main menu and the shop that are not InfoBoxes, and the main menu's toasts.
 TEST_P(TextsFit, InTheOtherBoxes) {
     go_to(SC_FIRST);
-    const std::vector<engine::Node*> menu_parts(g_sc_first->children().begin(), g_sc_first->children().end());
-    sc_firstbox_show(g_sc_first, SC_FIRST_BOX_REVIEW);
-    for (engine::Node* part : g_sc_first->children()) {
-        if (std::ranges::find(menu_parts, part) == menu_parts.end()) expect_fit(part, "review box");
-    }
+    expect_fit_when_shown(
+        g_sc_first, [] { sc_firstbox_show(g_sc_first, SC_FIRST_BOX_REVIEW); }, "review box");
     if (g_cur_lang == LANG_CH) {
         sc_show_toast_double_txt(g_lang_txt[TXT_FCM_REGISTERED_1], g_lang_txt[TXT_FCM_REGISTERED_2]);
-        for (Toast* toast : all_of<Toast>(g_sc_first)) expect_fit(toast, "toast");
+        expect_toasts_fit(g_sc_first);
         harness::run_for(3);  // the second line gives way to the first
-        for (Toast* toast : all_of<Toast>(g_sc_first)) expect_fit(toast, "toast");
+        expect_toasts_fit(g_sc_first);
         sc_show_toast_single_txt(format_text("%s...", g_lang_txt[TXT_FCM_OPENING]).c_str());
-        for (Toast* toast : all_of<Toast>(g_sc_first)) expect_fit(toast, "toast");
+        expect_toasts_fit(g_sc_first);
     }
 
     go_to(SC_PURCHASE);
@@ -480,27 +521,26 @@ TEST_P(TextsFit, InEveryActBox) {
     }
 }
 
-// The battle's buttons, its menu, its questions and the strip that offers a tip.
+// The battle with its buttons, which carry no text, its menu, its questions and the strip that offers a tip.
 TEST_P(TextsFit, InTheBattle) {
     ASSERT_TRUE(harness::enter_act(TUTORIAL_ACT));
-    expect_buttons_fit(g_game, "battle button");
     g_game->show_strategy_tips(0);
-    expect_fit(g_game, "battle");
+    expect_fit(g_game, "battle", Frames::WHERE_FOUND);
     g_game->clear_strategy_tips();
 
     open_bigmenu();
-    expect_fit(bigmenu_node.get(), "battle menu");
+    expect_fit(bigmenu_node.get(), "battle menu", Frames::WHERE_FOUND);  // its lines of advice stand on the screen
     close_bigmenu();
     for (const int question : {MSGBOX_MAINMENU, MSGBOX_RESTART, MSGBOX_REVIVE}) {
         msgbox_show(g_game, question);
         expect_fit(sc_battle_msgbox_node.get(), "battle question " + std::to_string(question));
         sc_battle_msgbox_node->remove_from_parent(false);
     }
-    show_msgbox_d(MSGBOX_D_REFILL_GEMS, g_game);
-    for (engine::Node* child : g_game->children()) expect_fit(child, "gem refill question");
+    expect_fit_when_shown(
+        g_game, [] { show_msgbox_d(MSGBOX_D_REFILL_GEMS, g_game); }, "gem refill question");
     del_all_msgbox_d();
     sc_show_toast_single_txt(g_lang_txt[TXT_USE_AFTER_BATTLE]);
-    for (Toast* toast : all_of<Toast>(g_game)) expect_fit(toast, "toast");
+    expect_toasts_fit(g_game);
 }
 
 INSTANTIATE_TEST_SUITE_P(, TextsFit,

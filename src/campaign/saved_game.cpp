@@ -1,6 +1,5 @@
 #include "campaign/saved_game.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <numeric>
 #include <optional>
@@ -14,18 +13,8 @@
 #include "services/storage/save_files.h"
 #include "services/storage/stored_values.h"
 #include "services/storage/xdb.h"
-#include "shell/ui/text_format.h"
 
 namespace {
-
-void set_aside(const std::string& path) {
-    std::string aside;
-    for (int n = 1; aside.empty() || is_file_exist(aside); ++n) aside = format_text("%s.damaged%d", path.c_str(), n);
-    if (std::rename(path.c_str(), aside.c_str()) == 0)
-        engine::log("Warning, a save that cannot be used is kept as %s\n", aside.c_str());
-    else
-        engine::log("Error, fail to set aside the save %s\n", path.c_str());
-}
 
 // How far on a save is. Unit ids and the frontiers only grow within a campaign, so the larger is the newer; the time
 // the file was written decides between saves that are equally far on.
@@ -71,7 +60,7 @@ bool resume_saved_game() {
                 return true;
             }
             failed_step = sound ? "load game" : "check saved attributes";
-            set_aside(get_cur_save_file());
+            set_aside_damaged_file(get_cur_save_file());
         }
         set_cur_save_file_to_another();
     }

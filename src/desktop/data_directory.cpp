@@ -26,6 +26,7 @@ DataDirectoryLock::DataDirectoryLock(const std::filesystem::path& directory) {
         if (!error) error.assign(errno, std::generic_category());
         fault_ = "cannot write to the data directory " + directory.string() + ": " + error.message();
     } else if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        in_use_ = true;
         fault_ = "the game is already running on the data directory " + directory.string();
     }
 }

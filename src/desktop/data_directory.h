@@ -18,9 +18,12 @@ public:
 
     // Empty when the directory is ours.
     const std::string& fault() const { return fault_; }
+    // Another instance holds it.
+    bool in_use() const { return in_use_; }
 
 private:
     int descriptor_ = -1;
+    bool in_use_ = false;
     std::string fault_;
 };
 

@@ -137,7 +137,11 @@ int main(int argc, char** argv) try {
     engine::files::set_writable_path(options.data_directory.string());
     if (const auto fault = load_settings()) return fail(*fault, USAGE_ERROR);
     const desktop::DataDirectoryLock lock(options.data_directory);
-    if (!lock.fault().empty()) return fail(lock.fault());
+    if (!lock.fault().empty()) {
+        const int status = fail(lock.fault());
+        if (lock.in_use()) desktop::show_refusal(lock.fault());
+        return status;
+    }
 
     using Mode = engine::Display::Mode;
     const engine::Size size = parse_size(options.size).value_or(options.fullscreen ? engine::Size{} : DEFAULT_SIZE);

@@ -1,10 +1,16 @@
 #include "desktop/window.h"
 
 #include <SDL.h>
+#include <pthread.h>
 #include <signal.h>
+#include <sys/prctl.h>
+#include <unistd.h>
 
 #include <array>
+#include <atomic>
+#include <cctype>
 #include <chrono>
+#include <cstring>
 #include <memory>
 #include <thread>
 
@@ -43,6 +49,48 @@ private:
     static constexpr std::array SIGNALS{SIGTERM, SIGINT};
     std::array<struct sigaction, SIGNALS.size()> kept_{};
 };
+
+// Set while a box is shown: the process and the thread that show it.
+std::atomic<pid_t> g_box_owner = 0;
+pthread_t g_box_thread;
+
+// SDL forks a process of its own to show the box, and waits for it. Forked, it holds a copy of every descriptor of the
+// game: the lock of the data directory, the store and the connection that the game's window belongs to. For as long
+// as the object lives, such a process is ended by the kernel when the game ends, however the game ends.
+class BoxEndsWithTheGame {
+public:
+    BoxEndsWithTheGame() {
+        static const int registered = pthread_atfork(nullptr, nullptr, end_with_the_owner);
+        if (registered != 0) engine::log("Warning, a box may outlive the game: %s", std::strerror(registered));
+        g_box_thread = pthread_self();
+        g_box_owner = getpid();
+    }
+    BoxEndsWithTheGame(const BoxEndsWithTheGame&) = delete;
+    BoxEndsWithTheGame& operator=(const BoxEndsWithTheGame&) = delete;
+    ~BoxEndsWithTheGame() { g_box_owner = 0; }
+
+private:
+    // Runs in the child of every fork. The kernel ends the child when the thread that forked it ends, which for the
+    // thread that waits on the box is when the game ends. Forks of other threads, and those made while no box is
+    // shown, are left alone.
+    static void end_with_the_owner() {
+        const pid_t owner = g_box_owner;
+        if (owner == 0 || !pthread_equal(pthread_self(), g_box_thread)) return;
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        // The owner may have ended before the line above; the box then has no one to show it for.
+        if (getppid() != owner) _exit(EXIT_FAILURE);
+    }
+};
+
+// A box of SDL's own, over the window when there is one. False when none could be shown, as without a display.
+bool show_box(SDL_MessageBoxFlags kind, const std::string& text, SDL_Window* over) {
+    // While the box is up, the game only waits for the box's process, and would not see the quit that SDL makes of
+    // SIGTERM and SIGINT before the box is closed. So they end the game as they end any program: nothing is being
+    // written, and the store survives a kill.
+    const StopSignalsAsUsual signals;
+    const BoxEndsWithTheGame box;
+    return SDL_ShowSimpleMessageBox(kind, "Kelvarion", text.c_str(), over) == 0;
+}
 
 class MainLoop {
 public:
@@ -193,14 +241,14 @@ void open_in_browser(const std::string& address) {
 }
 
 void show_notice(const std::string& text) {
-    // The box runs an event loop of its own, which never sees the quit that SDL makes of SIGTERM and SIGINT. While it
-    // is up, they end the game as they end any program: nothing is being written, and the store survives a kill.
-    const StopSignalsAsUsual signals;
     engine::log("A notice is shown in a box of its own");
     if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT) > 0) return;
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Kelvarion", text.c_str(), SDL_GetKeyboardFocus()) != 0) {
-        engine::log("Warning, %s", text.c_str());
-    }
+    if (!show_box(SDL_MESSAGEBOX_INFORMATION, text, SDL_GetKeyboardFocus())) engine::log("Warning, %s", text.c_str());
+}
+
+void show_refusal(std::string text) {
+    if (!text.empty()) text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    show_box(SDL_MESSAGEBOX_ERROR, text, nullptr);
 }
 
 }  // namespace desktop

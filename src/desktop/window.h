@@ -19,4 +19,8 @@ void open_in_browser(const std::string& address);
 // Tells the user something outside the game's own screens.
 void show_notice(const std::string& text);
 
+// Tells the user, in a box as well, why the game does not start, for a start from a desktop icon shows no terminal.
+// Returns once the box is closed, or at once where none can be shown, as without a display.
+void show_refusal(std::string text);
+
 }  // namespace desktop

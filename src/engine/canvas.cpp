@@ -47,9 +47,10 @@ void Canvas::draw_quad(const Texture& texture, const Quad& quad) {
     if (high.x <= clip_.left() || low.x >= clip_.right() || high.y <= clip_.bottom() || low.y >= clip_.top()) return;
     if (clip_.contains(low) && clip_.contains(high)) return add_polygon(texture, quad);
 
-    static ClipPolygon polygon;
+    ClipPolygon polygon;
+    ClipPolygon half_cut;
     polygon.count = std::ranges::copy(quad, polygon.corners.begin()).out - polygon.corners.begin();
-    cut_to(polygon, {clip_.left(), clip_.right(), clip_.bottom(), clip_.top()}, CutEdges::Loose);
+    cut_to(polygon, {clip_.left(), clip_.right(), clip_.bottom(), clip_.top()}, CutEdges::Loose, half_cut);
     if (polygon.count >= 3) add_polygon(texture, {polygon.corners.data(), polygon.count});
 }
 

@@ -19,9 +19,6 @@ std::uint64_t mix(std::uint64_t value) {
     return value;
 }
 
-// Room for a triangle that each of a rectangle's four edges may lengthen by a corner.
-using TilePolygon = Polygon<8>;
-
 }  // namespace
 
 std::uint64_t digest_of(const void* bytes, std::size_t count, std::uint64_t seed) {
@@ -58,8 +55,9 @@ std::optional<ChangedTiles::TileRange> ChangedTiles::tiles_of(Vec2 a, Vec2 b, Ve
     const float bottom = std::max({a.y, b.y, c.y}) + 1;
     if (!(right >= 0 && bottom >= 0 && left <= static_cast<float>(width_) && top <= static_cast<float>(height_)))
         return std::nullopt;
+    // Cut to the screen while still a float, which beyond int's range has no int. The test above lets no NaN by.
     const auto tile_of = [](float pixel, int count) {
-        return std::clamp(static_cast<int>(std::floor(pixel / TILE)), 0, count - 1);
+        return static_cast<int>(std::clamp(std::floor(pixel / TILE), 0.0f, static_cast<float>(count - 1)));
     };
     return TileRange{tile_of(left, columns_), tile_of(right, columns_), tile_of(top, rows_), tile_of(bottom, rows_)};
 }
@@ -152,7 +150,7 @@ void ChangedGeometry::cut(const Canvas& canvas, std::span<const Vertex> in_pixel
             tiles.rects_touching(first_corner.position, second.position, third.position, touched_);
             for (const int touched : touched_) {
                 const PixelRect& area = changed[touched];
-                static TilePolygon polygon;
+                auto& polygon = piece_;
                 polygon.corners[0] = first_corner;
                 polygon.corners[1] = second;
                 polygon.corners[2] = third;
@@ -160,7 +158,7 @@ void ChangedGeometry::cut(const Canvas& canvas, std::span<const Vertex> in_pixel
                 cut_to(polygon,
                        {static_cast<float>(area.x), static_cast<float>(area.x + area.width), static_cast<float>(area.y),
                         static_cast<float>(area.y + area.height)},
-                       CutEdges::Exact);
+                       CutEdges::Exact, half_cut_);
                 if (polygon.count < 3) continue;
                 const int first = batch.vertex_count;
                 vertices_.insert(vertices_.end(), polygon.corners.begin(),

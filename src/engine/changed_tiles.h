@@ -7,6 +7,7 @@
 
 #include "engine/canvas.h"
 #include "engine/geometry.h"
+#include "engine/polygon_cut.h"
 
 namespace engine {
 
@@ -74,10 +75,17 @@ public:
     std::span<const Canvas::Batch> batches() const { return batches_; }
 
 private:
+    // Room for a triangle that each of a rectangle's four edges may lengthen by a corner.
+    using TilePolygon = Polygon<8>;
+
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;
     std::vector<Canvas::Batch> batches_;
+    // Room for cutting each triangle, kept from one to the next: made anew for each piece, it slowed the cut by a
+    // sixth.
     std::vector<int> touched_;
+    TilePolygon piece_;
+    TilePolygon half_cut_;
 };
 
 // The digest of some bytes, folded into `seed`.

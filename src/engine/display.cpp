@@ -148,10 +148,10 @@ Display::~Display() {
 }
 
 Display::Uploaded& Display::uploaded(const Texture& texture) {
-    const auto [entry, is_new] =
-        textures_.try_emplace(&texture, Uploaded{.source = texture.weak_from_this(), .serial = ++uploads_});
+    auto entry = textures_.lower_bound(&texture);
+    if (entry != textures_.end() && entry->first == &texture) return entry->second;
+    entry = textures_.emplace_hint(entry, &texture, Uploaded{.source = texture.weak_from_this(), .serial = ++uploads_});
     auto& result = entry->second.texture;
-    if (!is_new) return entry->second;
 
     std::string fault = upload(texture, result);
     if (!fault.empty()) {
@@ -229,7 +229,13 @@ bool Display::draw(const Canvas& canvas) {
         if (picture_) SDL_SetTextureBlendMode(picture_.get(), SDL_BLENDMODE_NONE);
         picture_refused_ = !picture_;
     }
-    const bool kept = picture_ && SDL_SetRenderTarget(renderer_.get(), picture_.get()) == 0;
+    const bool kept = picture_ && set_target(picture_.get()) == 0;
+    // This frame goes to the window alone and leaves the kept picture behind: the next one to reach the picture draws
+    // it whole. SDL may leave a texture that it refused as its target, so the window is made the target again.
+    if (picture_ && !kept) {
+        set_target(nullptr);
+        changes_.invalidate();
+    }
     if (!kept || changes_.all_changed()) {
         SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
         SDL_RenderClear(renderer_.get());
@@ -244,7 +250,7 @@ bool Display::draw(const Canvas& canvas) {
         draw_batches(geometry_.batches(), geometry_.vertices(), geometry_.indices());
     }
     if (kept) {
-        SDL_SetRenderTarget(renderer_.get(), nullptr);
+        set_target(nullptr);
         // Pixel for pixel, when the window has the picture's size.
         int width = 0;
         int height = 0;
@@ -257,6 +263,9 @@ bool Display::draw(const Canvas& canvas) {
         }
         SDL_RenderCopy(renderer_.get(), picture_.get(), nullptr, nullptr);
     }
+    // A picture drawn and never presented leaves changes on the screen that the next frame's do not cover.
+    present_whole_ = unpresented_;
+    unpresented_ = true;
     return true;
 }
 
@@ -278,10 +287,16 @@ void Display::draw_batches(std::span<const Canvas::Batch> batches, std::span<con
     }
 }
 
+int Display::set_target(SDL_Texture* texture) {
+    return target_call_ ? target_call_(renderer_.get(), texture) : SDL_SetRenderTarget(renderer_.get(), texture);
+}
+
 // SDL's software renderer draws into the window's own surface, which keeps the whole picture, so only the parts that
 // changed need to reach the screen, where the window shows the frame pixel for pixel.
 void Display::present() {
-    if (software_ && !changes_.all_changed()) {
+    const bool whole = present_whole_ || changes_.all_changed();
+    unpresented_ = false;
+    if (software_ && !whole) {
         int width = 0;
         int height = 0;
         SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
@@ -301,7 +316,7 @@ void Display::present() {
 // From the kept picture where there is one, since a frame that changed nothing drew nothing on the screen.
 Display::Pixels Display::read_pixels() {
     Pixels picture;
-    if (picture_ && SDL_SetRenderTarget(renderer_.get(), picture_.get()) == 0) {
+    if (picture_ && set_target(picture_.get()) == 0) {
         SDL_QueryTexture(picture_.get(), nullptr, nullptr, &picture.width, &picture.height);
     } else {
         SDL_GetRendererOutputSize(renderer_.get(), &picture.width, &picture.height);
@@ -311,7 +326,7 @@ Display::Pixels Display::read_pixels() {
                              picture.width * BYTES_PER_PIXEL) != 0) {
         picture.rgba.clear();
     }
-    SDL_SetRenderTarget(renderer_.get(), nullptr);
+    set_target(nullptr);
     return picture;
 }
 

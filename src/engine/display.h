@@ -54,6 +54,11 @@ public:
     Pixels read_pixels();
     bool save_png(const std::string& path);
 
+    // What turns drawing to a texture, or back to the window for null, as SDL_SetRenderTarget does: 0 when it could.
+    // A test puts one here that fails as a driver may; null is SDL's own.
+    using TargetCall = int (*)(SDL_Renderer*, SDL_Texture*);
+    void set_target_call(TargetCall call) { target_call_ = call; }
+
 private:
     struct Deleter {
         void operator()(SDL_Renderer* renderer) const;
@@ -72,6 +77,7 @@ private:
     std::string upload(const Texture& texture, std::unique_ptr<SDL_Texture, Deleter>& result);
     void draw_batches(std::span<const Canvas::Batch> batches, std::span<const Vertex> vertices,
                       std::span<const int> indices);
+    int set_target(SDL_Texture* texture);
 
     Size frame_size_;
     bool software_ = false;
@@ -87,6 +93,10 @@ private:
     // renderer and where the renderer cannot draw into a texture, and then every changed frame is drawn whole.
     std::unique_ptr<SDL_Texture, Deleter> picture_;
     bool picture_refused_ = false;
+    // On the software renderer, which presents only what changed.
+    bool unpresented_ = false;
+    bool present_whole_ = false;
+    TargetCall target_call_ = nullptr;
 };
 
 }  // namespace engine

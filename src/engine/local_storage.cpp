@@ -5,11 +5,12 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
-#include <fstream>
 #include <memory>
+#include <vector>
 
 #include "engine/files.h"
 #include "engine/log.h"
+#include "engine/set_aside.h"
 
 namespace engine::local_storage {
 namespace {
@@ -17,9 +18,10 @@ namespace {
 using Database = std::unique_ptr<sqlite3, decltype([](sqlite3* db) { sqlite3_close_v2(db); })>;
 using Statement = std::unique_ptr<sqlite3_stmt, decltype([](sqlite3_stmt* s) { sqlite3_finalize(s); })>;
 
-// The write-ahead log makes a set cost one write. Exclusive locking keeps its index in memory, so the store can still
-// be read on a full disk. Each commit is copied into the main file at once and the log emptied, so that the main file
-// always holds all but the last write, and a lost log can cost no more.
+// Each commit is written to the write-ahead log, then copied into the main file at once and the log emptied. Between
+// writes the log is empty and the main file holds every write: only a kill inside a write leaves anything in the log,
+// and a lost log costs that write and no more. Exclusive locking keeps the log's index in memory, so that the store can
+// still be read on a full disk.
 constexpr const char* SET_UP =
     "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
     "CREATE TABLE IF NOT EXISTS data (key TEXT PRIMARY KEY, value TEXT NOT NULL)";
@@ -108,7 +110,9 @@ std::string check() {
     return "";
 }
 
-// Empty when the store can be used. A store that is found is checked before anything is written to it.
+// Empty when the store can be used. A store that is found is checked before anything is written to it; the check writes
+// only the index that it may rebuild. A log that holds anything was left by a kill inside a write, since a sound
+// store's log is empty between writes.
 std::string connect(const Found& found) {
     const bool has_log =
         std::ranges::any_of(found.begin() + 1, found.end(), [](const auto& log) { return log && !log->empty(); });
@@ -136,46 +140,27 @@ bool in_use() {
     return result == SQLITE_BUSY || result == SQLITE_LOCKED;
 }
 
-bool same_bytes(const std::string& path, const std::string& bytes) { return files::read(path) == bytes; }
-
-bool keep(const std::string& path, const std::string& bytes, const std::string& aside) {
-    std::error_code error;
-    if (same_bytes(path, bytes)) {
-        std::filesystem::rename(path, aside, error);
-        return !error;
-    }
-    std::ofstream(aside, std::ios::binary | std::ios::trunc) << bytes;
-    return same_bytes(aside, bytes) && std::filesystem::remove(path, error);
-}
-
-// Moves every part of the store aside, each byte for byte as it was found, under the first free name.
+// Moves every part of the store aside as it was found. What the check made, and was not found, goes.
 bool set_aside(const Found& found, const std::string& problem) {
-    const auto is_free = [](const std::string& name) {
-        std::error_code error;
-        return std::ranges::none_of(PARTS,
-                                    [&](const char* part) { return std::filesystem::exists(name + part, error); });
-    };
-    std::string aside = g_path + ".damaged";
-    for (int n = 2; !is_free(aside); ++n) aside = g_path + ".damaged" + std::to_string(n);
-
-    bool kept = true;
+    std::vector<files::Part> parts;
     for (std::size_t part = 0; part < PARTS.size(); ++part) {
-        const std::string path = g_path + PARTS[part];
         std::error_code error;
         if (found[part]) {
-            kept = keep(path, *found[part], aside + PARTS[part]) && kept;
-        } else if (std::filesystem::exists(path, error)) {
-            std::filesystem::remove(path, error);  // made by the check, and not part of what was found
+            parts.push_back({.suffix = PARTS[part], .found = *found[part]});
+        } else {
+            std::filesystem::remove(g_path + PARTS[part], error);
         }
     }
-    if (kept) {
-        log("Error, the database %s cannot be used (%s); it was set aside as %s", g_path.c_str(), problem.c_str(),
-            aside.c_str());
-    } else {
-        log("Error, the database %s cannot be used (%s), nor set aside as %s", g_path.c_str(), problem.c_str(),
-            aside.c_str());
+    if (parts.empty()) return true;  // nothing was found, so nothing is lost
+    const files::SetAside aside = files::set_aside(g_path, parts);
+    if (!aside.failure.empty()) {
+        log("Error, the database %s cannot be used (%s), nor set aside as %s: %s", g_path.c_str(), problem.c_str(),
+            aside.name.c_str(), aside.failure.c_str());
+        return false;
     }
-    return kept;
+    log("Error, the database %s cannot be used (%s); it was set aside as %s", g_path.c_str(), problem.c_str(),
+        aside.name.c_str());
+    return true;
 }
 
 // Copies what the log holds into the main file, and empties the log. Until it succeeds, the log keeps it.

@@ -8,7 +8,8 @@
 
 namespace engine::local_storage {
 
-// A damaged file is set aside and an empty one takes its place.
+// A damaged file is set aside and an empty one takes its place. One that cannot be set aside stays as it is, and then
+// there is no store.
 bool open(const std::string& path);
 void close();
 

@@ -63,10 +63,10 @@ void cut(const Polygon<Capacity>& whole, float Vec2::*coordinate, float limit, f
 
 }  // namespace polygon_cut
 
-// Leaves in the polygon only what lies within the limits; fewer than three corners when nothing does.
+// Leaves in the polygon only what lies within the limits; fewer than three corners when nothing does. `half_cut` is
+// room for the steps between.
 template <std::size_t Capacity>
-void cut_to(Polygon<Capacity>& polygon, const CutLimits& limits, CutEdges edges) {
-    static Polygon<Capacity> half_cut;
+void cut_to(Polygon<Capacity>& polygon, const CutLimits& limits, CutEdges edges, Polygon<Capacity>& half_cut) {
     polygon_cut::cut(polygon, &Vec2::x, limits.left, 1, edges, half_cut);
     polygon_cut::cut(half_cut, &Vec2::x, limits.right, -1, edges, polygon);
     polygon_cut::cut(polygon, &Vec2::y, limits.low_y, 1, edges, half_cut);

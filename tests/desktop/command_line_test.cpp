@@ -1,11 +1,10 @@
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <filesystem>
+#include <sstream>
 
 #include "desktop/data_directory.h"
+#include "desktop/real_program.h"
 #include "engine/files.h"
-#include "support/expect.h"
 
 using harness::temp_dir;
 using testing::HasSubstr;
@@ -13,22 +12,26 @@ using testing::HasSubstr;
 namespace {
 
 struct Outcome {
-    int status;
+    int status;  // -1 when it hung or a signal ended it
     std::string output;
 };
 
-Outcome run_without_display(const std::string& arguments,
-                            const std::string& program = KELVARION_BUILD_DIR "/kelvarion") {
+// None of these runs opens a window, so a run that hangs is a fault, which fails the test and leaves the rest to run.
+Outcome run_without_display(const std::string& arguments, const std::string& program = real_program::PROGRAM) {
     const std::string output = temp_dir() + "output";
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=" + temp_dir() +
-                                " XDG_DATA_HOME=" + temp_dir() + " '" + program + "' " + arguments + " >" + output +
-                                " 2>&1";
-    const int status = std::system(command.c_str());
-    return {WEXITSTATUS(status), engine::files::read(output).value_or("")};
+    std::vector<std::string> words{program};
+    std::istringstream split(arguments);
+    for (std::string word; split >> word;) words.push_back(word);
+    const pid_t child = real_program::spawn(words,
+                                            {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER",
+                                             "XDG_RUNTIME_DIR=" + temp_dir(), "XDG_DATA_HOME=" + temp_dir()},
+                                            output);
+    const auto exit = real_program::ends_within(child, real_program::TEST_START_LIMIT);
+    return {exit && exit->signal == 0 ? exit->status : -1, real_program::read(output)};
 }
 
 void expect_refusal(const Outcome& outcome, const char* reason) {
-    EXPECT_NE(outcome.status, 0) << reason;
+    EXPECT_GT(outcome.status, 0) << reason;
     EXPECT_THAT(outcome.output, HasSubstr(reason));
     EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << outcome.output;
 }

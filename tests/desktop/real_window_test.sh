@@ -26,28 +26,37 @@ fail() {
     exit 1
 }
 
+# Waits up to the given tenths of a second for the log to show a line.
+logged_within() {
+    local line=$1 tenths=$2
+    for ((tenth = 0; tenth < tenths; ++tenth)); do
+        grep -qF "$line" "$log" && return
+        sleep 0.1
+    done
+    return 1
+}
+
 # Repeats an xdotool command until the log shows what it leads to, since a busy machine may be slow to show a button.
 repeat_until() {
     local line=$1
     shift
     for _ in {1..30}; do
         xdotool "$@"
-        for _ in {1..20}; do
-            grep -qF "$line" "$log" && return
-            sleep 0.1
-        done
+        logged_within "$line" 20 && return
     done
     fail "never logged: $line"
 }
 
 click_until() { repeat_until "$3" mousemove "$1" "$2" sleep 0.5 click 1; }
 
+logged_within "new an Infobox" 600 || fail "the policy box never showed"
 click_until 570 440 "to SC_FIRST"                    # agree to the policy
 click_until 693 530 "to SC_CHOOSEHERO"               # START
 click_until 693 440 "IMGButton touch down, type=73"  # collect the daily gems
 click_until 1220 590 "to SC_ACT_SHOW"                # lead with Arthur
 click_until 1220 590 "to SC_ACTSELECT"               # the first chapter
-repeat_until "to SC_BATTLE" mousemove 153 195 sleep 0.5 click 1 sleep 1 mousemove 693 450 click 1  # the first act
+click_until 153 195 "act_node_do_func"               # the first act
+click_until 693 450 "to SC_BATTLE"                   # its box's yes
 click_until 65 495 "pos=11"                          # GO
 
 # The game's own choice asks GL in a child process, so that this one loads none of it either.

@@ -189,7 +189,7 @@ TEST_F(Storage, ADamagedDatabaseIsSetAsideNotDeleted) {
     ASSERT_TRUE(local_storage::open(path));
     EXPECT_ERROR(path);
     EXPECT_TRUE(local_storage::set("key", "value"));
-    EXPECT_EQ(files::read(path + ".damaged"), garbage);
+    EXPECT_EQ(files::read(path + ".damaged1"), garbage);
 }
 
 TEST_F(Storage, PathsEndInASeparatorAndAnAbsoluteOneSkipsTheSearchPath) {

@@ -1,9 +1,13 @@
 #include "engine/changed_tiles.h"
 
+#include <SDL.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <limits>
 
 #include "engine/display.h"
 #include "engine/fixture.h"
@@ -77,6 +81,29 @@ TEST(ChangedTiles, FindTheTilesThatAFrameChangesAndNoOthers) {
     tiles.invalidate();
     EXPECT_EQ(area_of(frame(tiles, {GROUND, FAR, moved})), WIDTH * HEIGHT);
     EXPECT_EQ(area_of(frame(tiles, {GROUND, FAR, moved}, {WIDTH + 20, HEIGHT})), (WIDTH + 20) * HEIGHT);
+}
+
+// Corners far beyond the screen, as a huge scale gives, reach the tiles up to its edges; corners that are not numbers
+// reach none.
+TEST(ChangedTiles, TakeCornersFarBeyondTheScreen) {
+    constexpr float HUGE_SIZE = 1e30f;
+    constexpr float INFINITE = std::numeric_limits<float>::infinity();
+    constexpr float NOT_A_NUMBER = std::numeric_limits<float>::quiet_NaN();
+    const std::vector<PixelRect> whole{{0, 0, WIDTH, HEIGHT}};
+    for (const float far : {HUGE_SIZE, INFINITE}) {
+        SCOPED_TRACE(far);
+        ChangedTiles tiles;
+        frame(tiles, {});
+        const Triangle cover{5, {-far, -far}, {far, -far}, {-far, far}};
+        EXPECT_EQ(frame(tiles, {cover}), whole);
+        std::vector<int> touched;
+        tiles.rects_touching(cover.a, cover.b, cover.c, touched);
+        EXPECT_EQ(touched, std::vector<int>{0});
+    }
+    ChangedTiles tiles;
+    frame(tiles, {GROUND});
+    const Vec2 nowhere{NOT_A_NUMBER, NOT_A_NUMBER};
+    EXPECT_TRUE(frame(tiles, {GROUND, {6, nowhere, nowhere, nowhere}}).empty());
 }
 
 TEST(ChangedTiles, JoinChangedTilesIntoRectanglesThatDoNotOverlap) {
@@ -202,4 +229,99 @@ TEST_F(Redrawing, DrawsOnlyWhatChangedAndLooksAsIfDrawnWhole) {
         ASSERT_TRUE(display->save_png(whole));
         EXPECT_TRUE(bytes_of(part) == bytes_of(whole)) << "the two pictures differ";
     }
+}
+
+namespace {
+
+// A display's last picture, after a frame drawn as it comes and again after one drawn whole.
+struct Redrawn {
+    std::vector<std::uint8_t> in_part;
+    std::vector<std::uint8_t> whole;
+};
+
+Redrawn redraw_in_part_and_whole(Display& display, const std::function<void()>& change) {
+    Canvas canvas;
+    const auto draw = [&] {
+        director().draw(canvas);
+        return display.draw(canvas);
+    };
+    Redrawn pictures;
+    change();
+    EXPECT_TRUE(draw());
+    pictures.in_part = display.read_pixels().rgba;
+    display.invalidate();
+    EXPECT_TRUE(draw());
+    pictures.whole = display.read_pixels().rgba;
+    EXPECT_FALSE(pictures.whole.empty());
+    return pictures;
+}
+
+std::shared_ptr<Texture> plain_picture(Color color) {
+    auto picture = Texture::blank(4, 4);
+    for (std::size_t at = 0; at < picture->rgba.size(); at += 4) {
+        picture->rgba[at] = color.r;
+        picture->rgba[at + 1] = color.g;
+        picture->rgba[at + 2] = color.b;
+    }
+    return picture;
+}
+
+// The driver refuses the kept picture as a target this many more times.
+int target_refusals = 0;
+
+int refusing_target(SDL_Renderer* renderer, SDL_Texture* texture) {
+    if (texture && target_refusals > 0) {
+        --target_refusals;
+        return SDL_SetError("the target is lost");
+    }
+    return SDL_SetRenderTarget(renderer, texture);
+}
+
+}  // namespace
+
+// Only the texture in each triangle's digest tells the two pictures apart: the corners, colours and UVs are the same.
+TEST_F(Redrawing, DrawsAPictureSwappedForAnotherOfItsSize) {
+    const auto red = plain_picture({200, 30, 30});
+    const auto blue = plain_picture({30, 30, 200});
+    const Frame red_frame{red.get(), {40, 40}, {0, 0}, {1, 1}};
+    const Frame blue_frame{blue.get(), {40, 40}, {0, 0}, {1, 1}};
+    auto* swapped = scene->add_child(make<Sprite>(&red_frame));
+    swapped->set_position(100, 100);
+    auto* moved = scene->add_child(make<Sprite>(tile()));
+    moved->set_position(300, 100);
+    Display* display = harness::draw_frame();
+    ASSERT_NE(display, nullptr);
+
+    const Redrawn pictures = redraw_in_part_and_whole(*display, [&] {
+        swapped->set_frame(&blue_frame);
+        moved->set_position(310, 100);
+    });
+    EXPECT_TRUE(pictures.in_part == pictures.whole) << "the two pictures differ";
+}
+
+// A frame drawn straight to the window, because the kept picture could not be drawn into, leaves that picture a
+// frame behind: the next frame must not draw only its own changes onto it.
+TEST_F(Redrawing, AFrameThatMissedTheKeptPictureIsFollowedByAWholeOne) {
+    auto* first = scene->add_child(make<Sprite>(tile()));
+    first->set_position(100, 100);
+    auto* second = scene->add_child(make<Sprite>(tile()));
+    second->set_position(300, 100);
+    Display* display = harness::draw_frame();
+    ASSERT_NE(display, nullptr);
+    ASSERT_FALSE(display->in_software());
+
+    struct Restored {
+        Display* display;
+        ~Restored() { display->set_target_call(nullptr); }
+    } restored{display};
+    display->set_target_call(refusing_target);
+    target_refusals = 1;
+    Canvas canvas;
+    first->set_position(120, 100);
+    director().draw(canvas);
+    EXPECT_TRUE(display->draw(canvas));
+    EXPECT_EQ(target_refusals, 0);
+
+    const Redrawn pictures = redraw_in_part_and_whole(*display, [&] { second->set_position(320, 100); });
+    EXPECT_TRUE(pictures.in_part == pictures.whole) << "the two pictures differ";
 }

@@ -160,8 +160,8 @@ void store_file(std::string_view input) {
     if (log) harness::write_file(store_path() + "-wal", *log);
 
     require(engine::local_storage::open(store_path()), "a start always has a store");
-    if (const auto aside = part_found(".damaged")) {
-        require(aside == file && part_found(".damaged-wal") == log, "what is set aside is what was found");
+    if (const auto aside = part_found(".damaged1")) {
+        require(aside == file && part_found(".damaged1-wal") == log, "what is set aside is what was found");
     } else {
         reload_device_identity();
         load_stored_values();

@@ -52,9 +52,10 @@ protected:
         return files;
     }
 
-    testing::AssertionResult bake() const {
+    testing::AssertionResult bake(const std::string& flags = "") const {
         const fs::path baker = fs::read_symlink("/proc/self/exe").parent_path() / "kelvarion_baker";
-        const std::string command = "cd '" + root_.string() + "' && '" + baker.string() + "' bake in cache out 2>log";
+        const std::string command =
+            "cd '" + root_.string() + "' && '" + baker.string() + "' bake in cache out " + flags + " 2>log";
         if (std::system(command.c_str()) == 0) return testing::AssertionSuccess();
         return testing::AssertionFailure() << get("log");
     }
@@ -133,6 +134,26 @@ TEST_F(Baker, RedoesOnlyWhatChangedAndRemovesOnlyItsOwnLeftovers) {
     ASSERT_TRUE(bake());
     EXPECT_FALSE(fs::exists(root_ / "out/b.png"));
     EXPECT_EQ(get("out/notes.txt"), "mine");
+}
+
+// The build passes the number of files to work on at a time, 0 for one a core, and each count bakes the same bytes.
+TEST_F(Baker, TakesItsJobCountFromTheBuild) {
+    put("kit/parts.svg", R"(<svg><defs><circle id="dot" r="2"/></defs></svg>)");
+    for (const char* name : {"a", "b", "c"})
+        put("art/" + std::string(name) + ".svg", R"(<svg width="8" height="8"><use href="#dot"/></svg>)");
+    ASSERT_TRUE(bake("--jobs=1"));
+    const auto first = tree("out");
+    for (const char* picture : {"a.png", "b.png", "c.png"}) EXPECT_TRUE(first.contains(picture)) << picture;
+    for (const char* jobs : {"--jobs=0", "--jobs=3"}) {
+        fs::remove_all(root_ / "cache");
+        fs::remove_all(root_ / "out");
+        ASSERT_TRUE(bake(jobs));
+        EXPECT_TRUE(tree("out") == first) << jobs;
+    }
+    for (const char* jobs : {"--jobs=", "--jobs=-1", "--jobs=two"}) {
+        EXPECT_FALSE(bake(jobs));
+        EXPECT_NE(get("log").find(std::string("whole number from 0 up, not ") + jobs), std::string::npos) << get("log");
+    }
 }
 
 TEST_F(Baker, FailsNamingTheFileAndTheFault) {

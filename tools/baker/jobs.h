@@ -11,7 +11,9 @@ struct Job {
     std::function<void()> work;
 };
 
-// As many jobs at a time as the build that started the baker runs: its -j, or a job a core.
+// How many jobs run at a time: as many as the build asks for on the command line, and a job a core for 0, which is
+// also what runs when it asks for nothing.
+void set_build_jobs(unsigned count);
 unsigned build_jobs();
 
 // Runs all the jobs, build_jobs() at a time, then throws one Error that lists every failure.

@@ -11,6 +11,7 @@
 
 #include "engine/files.h"
 #include "engine/log.h"
+#include "engine/set_aside.h"
 
 namespace {
 
@@ -81,13 +82,10 @@ bool write_file_or_log(const std::string& path, std::string_view bytes, const Wr
 }
 
 void set_aside_damaged_file(const std::string& path) {
-    std::string aside;
-    std::error_code error;
-    for (int n = 1; aside.empty() || std::filesystem::exists(aside, error); ++n)
-        aside = path + ".damaged" + std::to_string(n);
-    if (std::rename(path.c_str(), aside.c_str()) == 0) {
-        engine::log("Warning, the damaged file %s is kept as %s\n", path.c_str(), aside.c_str());
+    const engine::files::SetAside aside = engine::files::set_aside(path);
+    if (aside.failure.empty()) {
+        engine::log("Warning, the damaged file %s is kept as %s\n", path.c_str(), aside.name.c_str());
     } else {
-        engine::log("Error, fail to set aside the damaged file %s\n", path.c_str());
+        engine::log("Error, fail to set aside the damaged file %s: %s\n", path.c_str(), aside.failure.c_str());
     }
 }

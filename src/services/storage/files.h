@@ -49,7 +49,8 @@ struct WriteFaults {
 
 bool write_file_or_log(const std::string& path, std::string_view bytes, const WriteFaults& faults);
 
-// Renames a damaged file to PATH.damagedN, the first N that is free, and logs both names.
+// Keeps a damaged file as PATH.damagedN, the first N from 1 that is free, and logs both names. The copy is on the disk
+// before the original goes; when it cannot be made, the original stays and the log says why.
 void set_aside_damaged_file(const std::string& path);
 
 template <class Record>

@@ -23,6 +23,7 @@
 #include "services/storage/device_identity.h"
 #include "services/storage/save_files.h"
 #include "services/storage/side_files.h"
+#include "services/storage/store_kill.h"
 #include "services/storage/xdb.h"
 #include "shell/ui/text_format.h"
 #include "support/game.h"
@@ -146,6 +147,22 @@ protected:
         for (steps_done = 0; steps_done < count; ++steps_done) GetParam().take(steps_done);
     }
 
+    static constexpr int NO_STEP = -1;
+    static constexpr int NOT_KILLED = 3;
+    // Takes every step, counting the store's calls that each makes while the log holds something, and dies at the
+    // chosen call of the chosen step.
+    void take_steps_and_die_in(int step, long call) {
+        store_kill::start_counting();
+        start();
+        for (steps_done = 0; steps_done < STEPS; ++steps_done) {
+            const long before = store_kill::calls();
+            if (steps_done == step) store_kill::kill_at(before + call);
+            GetParam().take(steps_done);
+            calls_in_step[steps_done] = store_kill::calls() - before;
+            if (steps_done == step) _exit(NOT_KILLED);
+        }
+    }
+
     void wait_for_step(int step) const {
         const Clock::time_point limit = Clock::now() + std::chrono::seconds(60);
         while (steps_done < step && Clock::now() < limit) std::this_thread::sleep_for(std::chrono::microseconds(20));
@@ -174,9 +191,12 @@ protected:
     }
 
     // Shared with the lives.
-    std::atomic<int>& steps_done =
-        *new (mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0))
-            std::atomic<int>;
+    template <class T>
+    static T& shared() {
+        return *new (mmap(nullptr, sizeof(T), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) T;
+    }
+    std::atomic<int>& steps_done = shared<std::atomic<int>>();
+    std::array<std::atomic<long>, STEPS>& calls_in_step = shared<std::array<std::atomic<long>, STEPS>>();
 
     const std::string data_dir = harness::temp_dir() + "data";
     const std::string first_state = harness::temp_dir() + "first";
@@ -193,31 +213,40 @@ TEST_P(Durability, AKillLeavesTheLastStateOrTheOneBefore) {
     }
 }
 
-// Each commit reaches the main file before its step is over, so a log that is damaged after the kill can cost no more
-// than the step under way.
+// Each commit reaches the main file before its step is over, so a log that is damaged after a kill can cost no more
+// than the step under way. The kills come in the middle of the commits: at each of the store's calls, in each step,
+// that is made while the log holds some of a commit.
 TEST_P(Durability, AKillAndADamagedLogLeaveTheLastStateOrTheOneBefore) {
     using Damage = void (*)(std::string&);
     constexpr Damage DAMAGES[] = {
         [](std::string& log) { log.resize(log.size() / 2); },
         [](std::string& log) { std::ranges::fill(log, '\0'); },
         [](std::string& log) {
-            for (std::size_t at = log.size() / 4; at < log.size(); at += log.size() / 4) log[at] ^= 0x10;
+            const std::size_t stride = std::max<std::size_t>(log.size() / 4, 1);
+            for (std::size_t at = stride; at < log.size(); at += stride) log[at] ^= 0x10;
         },
     };
-    const Clock::duration step_time = time_a_step();
-    std::minstd_rand random;
-    for (int round = 0; round < KILLS; ++round) {
-        const int done = kill_during_a_step(round, step_time, random);
-        const std::string wal = writable_file("qzrvdaf-wal");
-        if (auto log = engine::files::read(wal); log && !log->empty()) {
-            DAMAGES[round % std::size(DAMAGES)](*log);
+    finish(begin_life([this] { take_steps_and_die_in(NO_STEP, 0); }));
+    int kills = 0;
+    for (int step = 0; step < STEPS; ++step) {
+        ASSERT_GT(calls_in_step[step], 0) << "step " << step << " wrote nothing to the log";
+        for (long call = 1; call <= calls_in_step[step]; ++call, ++kills) {
+            const std::string at = format_text("step %d, call %ld of %ld", step, call, calls_in_step[step].load());
+            int status = -1;
+            waitpid(begin_life([&] { take_steps_and_die_in(step, call); }), &status, 0);
+            ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << at << ": " << status;
+            ASSERT_EQ(steps_done, step) << at;
+            const std::string wal = writable_file("qzrvdaf-wal");
+            std::optional<std::string> log = engine::files::read(wal);
+            ASSERT_TRUE(log && !log->empty()) << at << ": the kill found the log empty";
+            DAMAGES[kills % std::size(DAMAGES)](*log);
             harness::write_file(wal, *log);
+            ASSERT_THAT(state_on_disk(), testing::AnyOf(states.at(step), states[step + 1])) << at;
+            // A restore rewrites every value at once, and a kill while its pages are copied from the log can leave
+            // the file torn past repair. Without the log, that store is set aside, and the restore under way is done
+            // again from its package.
+            if (GetParam().take == restore) harness::take_errors("cannot be used");
         }
-        ASSERT_THAT(state_on_disk(), testing::AnyOf(states.at(done), states[std::min(done + 1, STEPS)])) << round;
-        // A restore rewrites every value at once, and a kill while its pages are copied from the log can leave the
-        // file torn past repair. Without the log, that store is set aside, and the restore under way is done again
-        // from its package.
-        if (GetParam().take == restore) harness::take_errors("cannot be used");
     }
 }
 

@@ -15,6 +15,7 @@
 #include "engine/local_storage.h"
 #include "menus/shop_scene.h"
 #include "services/storage/save_records.h"
+#include "services/storage/store_kill.h"
 #include "services/storage/stored_values.h"
 #include "shell/ui/text_format.h"
 #include "support/expect.h"
@@ -98,7 +99,7 @@ TEST_F(LostStore, AnEmptiedOrUnreadableStoreStillPlaysTheNewestSave) {
     for (const std::string& found : {std::string(), std::string(5000, 'x')}) {
         find_store(found);
         expect_newest_save_played();
-        EXPECT_EQ(read(dir + STORE + ".damaged"), found);
+        EXPECT_EQ(read(dir + STORE + ".damaged1"), found);
     }
 }
 
@@ -107,7 +108,7 @@ TEST_F(LostStore, AStoreThatFailsEveryReadIsReplacedByOneThatWorks) {
     found.replace(found.find("value TEXT NOT NULL"), 1, "u");
     find_store(found);
     expect_newest_save_played();
-    EXPECT_EQ(read(dir + STORE + ".damaged"), found);
+    EXPECT_EQ(read(dir + STORE + ".damaged1"), found);
 
     live(dir, [] { update_gem_info(4321); });
     live(dir, [] { EXPECT_EQ(g_gem_num, 4321); });
@@ -127,8 +128,8 @@ TEST_F(LostStore, WhatIsSetAsideIsTheStoreAndItsLogAsFound) {
     for (const auto& [file, log] : found) {
         find_store(file, log);
         expect_newest_save_played();
-        EXPECT_EQ(engine::files::read(dir + STORE + ".damaged"), file);
-        EXPECT_EQ(engine::files::read(dir + STORE + ".damaged-wal"), log);
+        EXPECT_EQ(engine::files::read(dir + STORE + ".damaged1"), file);
+        EXPECT_EQ(engine::files::read(dir + STORE + ".damaged1-wal"), log);
     }
 }
 
@@ -147,7 +148,7 @@ TEST_F(LostStore, AStoreCaughtInTheMiddleOfACommitHoldsTheLastWriteOrTheOneBefor
         for (const auto& [file, other] : {std::pair{sound_store, after}, std::pair{after, sound_store}}) {
             find_store(std::string(file).replace(page * PAGE, PAGE, other, page * PAGE, PAGE));
             live(dir, [&] { EXPECT_THAT(g_gem_num, testing::AnyOf(GEMS_BEFORE, GEMS_AFTER)); });
-            EXPECT_FALSE(fs::exists(dir + STORE + ".damaged")) << page;
+            EXPECT_FALSE(fs::exists(dir + STORE + ".damaged1")) << page;
         }
     }
 }
@@ -165,59 +166,104 @@ TEST(BusyStore, IsNeitherUsedNorSetAside) {
 
     EXPECT_FALSE(local_storage::open(path));
     EXPECT_ERROR("cannot open the database");
-    EXPECT_FALSE(fs::exists(path + ".damaged"));
+    EXPECT_FALSE(fs::exists(path + ".damaged1"));
     sqlite3_close(other);
     ASSERT_TRUE(local_storage::open(path));
     EXPECT_EQ(local_storage::get("gem"), "5");
 }
 
-// The log of a killed game is cut, zeroed or has bits flipped; the next start shows the state after the last purchase
-// or the one before it.
+// Every commit is copied into the main file at once, so that the log is empty again before the write returns.
+TEST(StoreLog, IsEmptyAfterEveryCommittedWrite) {
+    namespace local_storage = engine::local_storage;
+    const std::string path = harness::temp_dir() + STORE;
+    ASSERT_TRUE(local_storage::open(path));
+    const auto log_size = [&] { return fs::file_size(path + "-wal"); };
+    EXPECT_EQ(log_size(), 0U);
+    for (int value = 0; value < 3; ++value) {
+        ASSERT_TRUE(local_storage::set("gem", std::to_string(value)));
+        EXPECT_EQ(log_size(), 0U) << value;
+    }
+    ASSERT_TRUE(local_storage::set_all({{"gem", "7"}, {"gold", std::string(10000, '9')}}));
+    EXPECT_EQ(log_size(), 0U);
+    EXPECT_EQ(local_storage::get("gold"), std::string(10000, '9'));
+}
+
+// A game is killed while its last purchase is committed, with the log holding part or all of it: at each of the
+// store's calls in turn. Its log is then left as it is, cut, zeroed or has bits flipped, by turns; the next start shows
+// the state after the last purchase or the one before it.
 TEST(KilledGame, ADamagedLogLosesAtMostTheLastWrite) {
     const std::string dir = harness::temp_dir() + "data/";
-    const std::string kept = harness::temp_dir() + "kept/";
     const std::string states = harness::temp_dir() + "states";
-    std::fflush(nullptr);
-    if (const pid_t player = fork(); player == 0) {
-        harness::Game game({.data_dir = dir, .local_services = false});
-        if (game.boot() && harness::start_new_game()) {
-            update_gem_info(1000);
-            std::ofstream out(states);
-            for (int i = 0; i < PURCHASES; ++i) {
-                buy_a_unit();
-                out << played_state() << std::endl;
+    const std::string log_path = dir + STORE + "-wal";
+    constexpr long NEVER = 0;
+
+    // Starts a new game and buys, and writes after each purchase what is played, the log's size and the store's
+    // calls that the purchase made while its log held something. The game dies at the chosen call of the last.
+    const auto play = [&](long kill_at_call) {
+        fs::remove_all(dir);
+        fs::remove(states);
+        std::fflush(nullptr);
+        const pid_t player = fork();
+        if (player == 0) {
+            store_kill::start_counting();
+            harness::Game game({.data_dir = dir, .local_services = false});
+            if (game.boot() && harness::start_new_game()) {
+                update_gem_info(1000);
+                std::ofstream out(states);
+                for (int i = 0; i < PURCHASES; ++i) {
+                    const long before = store_kill::calls();
+                    if (i == PURCHASES - 1 && kill_at_call != NEVER) store_kill::kill_at(before + kill_at_call);
+                    buy_a_unit();
+                    out << played_state() << '\n'
+                        << fs::file_size(log_path) << ' ' << store_kill::calls() - before << std::endl;
+                }
             }
+            std::raise(SIGKILL);
         }
-        std::raise(SIGKILL);
-    } else {
         int status = -1;
         waitpid(player, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
-    }
-    std::vector<std::string> lines;
-    std::ifstream in(states);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    ASSERT_EQ(lines.size(), std::size_t{PURCHASES});
-    fs::copy(dir, kept);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+        struct Purchase {
+            std::string state;
+            std::uintmax_t log_size = 0;
+            long calls = 0;
+        };
+        std::vector<Purchase> purchases;
+        std::ifstream in(states);
+        for (Purchase purchase; std::getline(in, purchase.state) && in >> purchase.log_size >> purchase.calls;
+             in.ignore()) {
+            purchases.push_back(purchase);
+        }
+        return purchases;
+    };
+
+    const auto whole = play(NEVER);
+    ASSERT_EQ(whole.size(), std::size_t{PURCHASES});
+    for (const auto& purchase : whole) EXPECT_EQ(purchase.log_size, 0U) << purchase.state;
+    const long calls = whole.back().calls;
+    ASSERT_GT(calls, 0) << "the purchase wrote nothing to the log";
 
     using Damage = void (*)(std::string&);
-    for (const Damage damage : std::initializer_list<Damage>{
-             [](std::string& log) { log.resize(log.size() / 2); },
-             [](std::string& log) { std::ranges::fill(log, '\0'); },
-             [](std::string& log) {
-                 for (std::size_t at = log.size() / 4; at < log.size(); at += log.size() / 4) log[at] ^= 0x10;
-             },
-         }) {
-        fs::remove_all(dir);
-        fs::copy(kept, dir);
-        const std::string wal = dir + STORE + "-wal";
-        if (auto log = engine::files::read(wal)) {
-            damage(*log);
-            harness::write_file(wal, *log);
-        }
+    constexpr Damage DAMAGES[] = {
+        [](std::string&) {},
+        [](std::string& log) { log.resize(log.size() / 2); },
+        [](std::string& log) { std::ranges::fill(log, '\0'); },
+        [](std::string& log) {
+            const std::size_t stride = std::max<std::size_t>(log.size() / 4, 1);
+            for (std::size_t at = stride; at < log.size(); at += stride) log[at] ^= 0x10;
+        },
+    };
+    for (long call = 1; call <= calls; ++call) {
+        ASSERT_EQ(play(call).size(), std::size_t{PURCHASES - 1}) << "not killed in the last purchase, call " << call;
+        const std::optional<std::string> log = engine::files::read(log_path);
+        ASSERT_TRUE(log && !log->empty()) << "the kill at call " << call << " found the log empty";
+        std::string damaged = *log;
+        DAMAGES[call % std::size(DAMAGES)](damaged);
+        harness::write_file(log_path, damaged);
         live(dir, [&] {
             harness::take_errors(dir + STORE);
-            EXPECT_THAT(played_state(), testing::AnyOf(lines[PURCHASES - 1], lines[PURCHASES - 2]));
+            EXPECT_THAT(played_state(), testing::AnyOf(whole[PURCHASES - 1].state, whole[PURCHASES - 2].state))
+                << "killed at call " << call << " of " << calls;
         });
     }
 }

@@ -1,0 +1,213 @@
+// The desktop's boxes of its own, outside the game's screens: the notice that the remote configuration turns on, and
+// the refusal of a second start. SDL shows such a box from a process that it forks from the game, which holds a copy
+// of all that the game holds open; so a box must end with its game, however the game ends.
+
+#include <httplib.h>
+
+#include "desktop/data_directory.h"
+#include "desktop/real_program.h"
+
+namespace {
+
+using namespace real_program;
+using testing::HasSubstr;
+
+constexpr auto BOX_LIMIT = 20s;  // from a refused start to its box
+const std::string TITLE = "Kelvarion";
+// SDL draws its box on X11 only in a font of the X server's own, and a bare server has none that it accepts.
+constexpr const char* FONT_HINT = " (SDL also needs the X fonts of xfonts-base to draw one)";
+
+// The boxes on the screen, which are the windows of that name that are no program's own.
+std::vector<std::string> boxes_on(const VirtualScreen& screen, const std::vector<pid_t>& programs) {
+    std::vector<std::string> boxes = screen.windows_named(TITLE);
+    for (const pid_t program : programs) {
+        for (const std::string& window : screen.windows_of(program)) std::erase(boxes, window);
+    }
+    return boxes;
+}
+
+// What a program and the processes that it started leave once it has ended: processes still alive, and windows on
+// the screen beyond those expected. Kills what is left, so that one failure does not spoil the next case.
+std::string left_behind(const VirtualScreen& screen, const std::vector<pid_t>& processes,
+                        const std::vector<std::string>& expected_windows) {
+    const auto alive = [&processes] {
+        std::vector<pid_t> found;
+        std::ranges::copy_if(processes, std::back_inserter(found), is_alive);
+        return found;
+    };
+    if (comes_true(END_LIMIT, [&] { return alive().empty() && screen.windows_named(TITLE) == expected_windows; }))
+        return "";
+    std::string left = std::to_string(screen.windows_named(TITLE).size()) + " windows named " + TITLE + " where " +
+                       std::to_string(expected_windows.size()) + " were expected";
+    for (const pid_t process : alive()) {
+        left += "; process " + std::to_string(process) + " alive";
+        kill(process, SIGKILL);
+    }
+    comes_true(END_LIMIT, [&] { return alive().empty() && screen.windows_named(TITLE) == expected_windows; });
+    return left;
+}
+
+std::vector<std::string> game_settings(const VirtualScreen& screen, const std::vector<std::string>& more = {}) {
+    std::vector<std::string> settings = quiet_settings();
+    for (const auto& group : {screen.settings(), more}) settings.insert(settings.end(), group.begin(), group.end());
+    return settings;
+}
+
+pid_t start_on(const std::string& data, const std::vector<std::string>& settings) {
+    return spawn({PROGRAM, "--lang", "en", "--verbose", "--data-dir", data}, settings, log_of(data));
+}
+
+// Every file and what it holds.
+std::map<std::string, std::string> files_in(const std::string& directory) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(directory)) {
+        if (entry.is_regular_file()) files[fs::relative(entry.path(), directory)] = read(entry.path());
+    }
+    return files;
+}
+
+// A configuration server on the loopback address that turns the notice on.
+class NoticeServer {
+public:
+    NoticeServer() {
+        server_.Get("/qzrconf_guanfang", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content(
+                R"({"server":"127.0.0.1","notice_on":1,"notice":"The servers rest tonight.","skip_rn":1})",
+                "application/json");
+        });
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        serving_ = std::thread([this] { server_.listen_after_bind(); });
+    }
+    NoticeServer(const NoticeServer&) = delete;
+    NoticeServer& operator=(const NoticeServer&) = delete;
+    ~NoticeServer() {
+        server_.stop();
+        serving_.join();
+    }
+
+    int port() const { return port_; }
+
+private:
+    httplib::Server server_;
+    int port_ = 0;
+    std::thread serving_;
+};
+
+const char* const ALREADY_RUNNING = "the game is already running on the data directory ";
+
+}  // namespace
+
+// While the notice is up, the game waits for the box's process. Whatever signal then ends the game ends the box: no
+// process of the game's is left, no window stays on the screen, and the next start finds the data directory free.
+TEST(NoticeBox, ASignalThatEndsTheGameEndsItsBox) {
+    if (!VirtualScreen::can_be_made()) GTEST_SKIP() << "Xvfb and xdotool are needed";
+    const NoticeServer config;
+    const VirtualScreen screen;
+    ASSERT_FALSE(screen.display().empty());
+    const std::vector<std::string> settings =
+        game_settings(screen, {"KELVARION_CONFIG_URL=http://127.0.0.1:" + std::to_string(config.port()) + "/",
+                               "KELVARION_CIPHER_KEY=000102030405060708090a0b0c0d0e0f",
+                               "KELVARION_CIPHER_IV=0f0e0d0c0b0a09080706050403020100", "KELVARION_CHECKSUM=7"});
+
+    for (const int signal : {SIGTERM, SIGINT, SIGKILL}) {
+        SCOPED_TRACE(strsignal(signal));
+        const DataDirectory data(harness::temp_dir() + "data/");
+        const pid_t game = start_on(data.path(), settings);
+        ASSERT_NE(game, 0);
+        std::optional<Exit> exit;
+        const bool shown =
+            comes_true(TEST_START_LIMIT, [&] { return (exit = exit_of(game)) || !boxes_on(screen, {game}).empty(); });
+        if (!shown || exit) {
+            if (!exit) ends_within(game, 0s);
+            ADD_FAILURE() << "no box was shown" << FONT_HINT << "\n" << tail_of(read(log_of(data.path())));
+            continue;
+        }
+        const std::vector<pid_t> processes = descendants_of(game);
+
+        kill(game, signal);
+        exit = ends_within(game, END_LIMIT);
+        ASSERT_TRUE(exit) << tail_of(read(log_of(data.path())));
+        EXPECT_EQ(exit->signal, signal);
+        EXPECT_EQ(left_behind(screen, processes, {}), "");
+        EXPECT_EQ(desktop::DataDirectoryLock(data.path()).fault(), "");
+        EXPECT_THAT(read(log_of(data.path())), HasSubstr("A notice is shown"));
+        EXPECT_TRUE(data.saves_are_untouched());
+    }
+}
+
+// A start from a desktop icon shows no terminal, so the refusal is shown in a box too. Closed, or with its process
+// ended, it leaves nothing behind; the first game plays on with its files as they were.
+TEST(StartRefusal, ASecondStartOnTheSameDataDirectorySaysSoInABoxAndLeavesTheFirstAlone) {
+    if (!VirtualScreen::can_be_made()) GTEST_SKIP() << "Xvfb and xdotool are needed";
+    const VirtualScreen screen;
+    ASSERT_FALSE(screen.display().empty());
+    const std::vector<std::string> settings = game_settings(screen);
+    const DataDirectory data(harness::temp_dir() + "data/");
+    const pid_t first = start_on(data.path(), settings);
+    ASSERT_NE(first, 0);
+    std::vector<std::string> first_windows;
+    const bool playing = comes_true(TEST_START_LIMIT, [&] {
+        first_windows = screen.windows_of(first);
+        return read(log_of(data.path())).find("to SC_FIRST") != std::string::npos && !first_windows.empty() &&
+               screen.windows_named(TITLE) == first_windows;
+    });
+    if (!playing) ends_within(first, 0s);
+    ASSERT_TRUE(playing) << tail_of(read(log_of(data.path())));
+    const std::map<std::string, std::string> files = files_in(data.path());
+
+    const std::string second_log = harness::temp_dir() + "second.log";
+    for (const bool closed_by_the_player : {true, false}) {
+        SCOPED_TRACE(closed_by_the_player ? "closed with the Return key" : "its process ended by SIGTERM");
+        const pid_t second = spawn({PROGRAM, "--data-dir", data.path()}, settings, second_log);
+        ASSERT_NE(second, 0);
+        std::optional<Exit> exit;
+        std::vector<std::string> boxes;
+        const bool shown = comes_true(BOX_LIMIT, [&] {
+            boxes = boxes_on(screen, {first});
+            return (exit = exit_of(second)) || !boxes.empty();
+        });
+        EXPECT_THAT(read(second_log), HasSubstr(ALREADY_RUNNING + data.path()));
+        if (!shown || exit) {
+            if (!exit) ends_within(second, 0s);
+            ADD_FAILURE() << "no box was shown" << FONT_HINT;
+            continue;
+        }
+        ASSERT_EQ(boxes.size(), 1U);
+        const std::vector<pid_t> processes = descendants_of(second);
+
+        if (closed_by_the_player) {
+            screen.press(boxes.front(), "Return");
+        } else {
+            kill(second, SIGTERM);
+        }
+        exit = ends_within(second, END_LIMIT);
+        ASSERT_TRUE(exit);
+        EXPECT_EQ(exit->status, closed_by_the_player ? EXIT_FAILURE : -1);
+        EXPECT_EQ(exit->signal, closed_by_the_player ? 0 : SIGTERM);
+        EXPECT_EQ(left_behind(screen, processes, first_windows), "");
+        EXPECT_FALSE(exit_of(first)) << "the first game ended";
+    }
+
+    EXPECT_EQ(files_in(data.path()), files);
+    kill(first, SIGTERM);
+    const std::optional<Exit> exit = ends_within(first, END_LIMIT);
+    ASSERT_TRUE(exit);
+    EXPECT_EQ(exit->status, 0) << tail_of(read(log_of(data.path())));
+}
+
+// On a machine with no display, as a run of the tests may be, the box cannot be shown and must not wait: the line on
+// the terminal is all.
+TEST(StartRefusal, WithoutADisplayTheLineAloneIsSaidAtOnce) {
+    const std::string data = harness::temp_dir() + "refused/";
+    const desktop::DataDirectoryLock first(data);
+    ASSERT_EQ(first.fault(), "");
+    const std::string output = harness::temp_dir() + "refused.log";
+    std::vector<std::string> settings = quiet_settings();
+    settings.insert(settings.end(), {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"});
+    const pid_t second = spawn({PROGRAM, "--data-dir", data}, settings, output);
+    ASSERT_NE(second, 0);
+    const std::optional<Exit> exit = ends_within(second, END_LIMIT);
+    ASSERT_TRUE(exit);
+    EXPECT_EQ(exit->status, EXIT_FAILURE);
+    EXPECT_EQ(read(output), "kelvarion: " + (ALREADY_RUNNING + data) + "\n");
+}
