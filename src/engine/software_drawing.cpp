@@ -26,6 +26,8 @@ constexpr double QUARTER_TURN = 90;
 constexpr double SAME_ANGLE = 1e-4;
 // Where SDL's rotation puts a picture, in output pixels along the picture's turned axes, against GL.
 constexpr Vec2 TURN_DRIFT{0.25f, 0.125f};
+// Texels taken past a side that the clip made, which the clip then cuts off again.
+constexpr float CLIPPED_MARGIN = 2;
 // Lifts a whole pixel clear of the rounding down in which the renderer takes a rectangle's edges.
 constexpr float INTO_THE_PIXEL = 0.25f;
 
@@ -198,12 +200,21 @@ bool SoftwareBatch::copy_if_turned(std::span<const Vertex* const> corners) {
     const double square = static_cast<double>(per_column.x) * per_row.x + static_cast<double>(per_column.y) * per_row.y;
     if (std::abs(square) > SQUARE * column_length * row_length) return false;
 
-    // Texels of a frame lie on whole numbers; those of an edge that the clip made are cut off again.
-    const int source_left = std::max(0, static_cast<int>(std::floor(least.x + SAME)));
-    const int source_top = std::max(0, static_cast<int>(std::floor(least.y + SAME)));
-    const SDL_Rect source{source_left, source_top,
-                          std::min(texels_.w, static_cast<int>(std::ceil(most.x - SAME))) - source_left,
-                          std::min(texels_.h, static_cast<int>(std::ceil(most.y - SAME))) - source_top};
+    // Texels of a frame lie on whole numbers. A side that no edge of the polygon lies on was made by the clip: there
+    // the picture goes on a little further, as GL's does past the clip, since SDL fades the border of what it turns.
+    const auto on_side = [&](float SDL_FPoint::*coordinate, float bound) {
+        return std::ranges::count_if(
+                   corners, [&](const Vertex* corner) { return same(texel_of(*corner).*coordinate, bound); }) >= 2;
+    };
+    const auto beyond = [&](float SDL_FPoint::*coordinate, float bound, float way) {
+        return on_side(coordinate, bound) ? bound : bound + way * CLIPPED_MARGIN;
+    };
+    const int source_left = std::max(0, static_cast<int>(std::floor(beyond(&SDL_FPoint::x, least.x, -1) + SAME)));
+    const int source_top = std::max(0, static_cast<int>(std::floor(beyond(&SDL_FPoint::y, least.y, -1) + SAME)));
+    const SDL_Rect source{
+        source_left, source_top,
+        std::min(texels_.w, static_cast<int>(std::ceil(beyond(&SDL_FPoint::x, most.x, 1) - SAME))) - source_left,
+        std::min(texels_.h, static_cast<int>(std::ceil(beyond(&SDL_FPoint::y, most.y, 1) - SAME))) - source_top};
     if (source.w <= 0 || source.h <= 0) return false;
     const float width = column_length * static_cast<float>(source.w);
     const float height = row_length * static_cast<float>(source.h);
