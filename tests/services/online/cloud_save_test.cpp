@@ -419,7 +419,8 @@ std::string foreign_archive() {
     return read_file(dir + CLOUD_PACKAGE_FILE);
 }
 
-// Plays a little here, downloads each package, and expects `then` of each.
+// Plays a little in the test's own directory, 296 gems and two units more than a new game, with the servers of an
+// account that has an archive; then hands the game to `then`.
 void play_locally_and_download(const std::function<void(harness::Game&)>& then) {
     harness::run_in_own_process([&] {
         CloudServers servers;
