@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 
 #include "battle/rules/focus.h"
 #include "battle/rules/grid.h"
@@ -12,6 +13,7 @@
 #include "battle/rules/roster.h"
 #include "battle/rules/unit_kinds.h"
 #include "battle/view/card_view.h"
+#include "campaign/saved_game.h"
 #include "engine/files.h"
 #include "engine/label.h"
 #include "engine/local_storage.h"
@@ -56,6 +58,34 @@ std::string with_sound_tail(std::string_view package) {
     const std::string body(package.substr(0, package.size() - std::min(package.size(), sizeof(CLOUD_FILE_TAIL))));
     const CLOUD_FILE_TAIL tail{static_cast<std::int32_t>(body.size() + sizeof tail), CLOUD_FILE_MAGIC};
     return body + std::string(bytes_of(tail));
+}
+
+std::set<std::string> files_set_aside() {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(engine::files::writable_path())) {
+        const std::string name = entry.path().filename().string();
+        if (name.find(".damaged") != std::string::npos) names.insert(name);
+    }
+    return names;
+}
+
+// Every read of the start, but in one write, and every leader's campaign.
+void start_as_next() {
+    {
+        const StoreTransaction defaults;
+        load_stored_values();
+        get_all_daily_info();
+        get_lastloginday_info();
+        get_act_star_info();
+        get_wxinfo();
+        get_twtinfo();
+        inc_login_times();
+    }
+    for (int hero_type = R_TYPE_HERO1; hero_type <= R_TYPE_HERO5; ++hero_type) {
+        set_current_hero_type(hero_type);
+        resume_saved_game();
+    }
+    set_current_hero_type(R_TYPE_HERO1);
 }
 
 void lay_out_in_every_language(const std::string& text) {
@@ -130,14 +160,13 @@ void cloud_package(std::string_view input) {
         read_package_snapshot();
         if (uncombine_file_package() != UNPACK_DONE) continue;
 
-        // As the next start would, but in one write.
-        const StoreTransaction defaults;
-        load_stored_values();
-        get_all_daily_info();
-        get_act_star_info();
-        get_wxinfo();
-        inc_login_times();
-        if (check_saved_attributes()) load_game();
+        const auto set_aside_before = files_set_aside();
+        harness::clear_log();
+        start_as_next();
+        require(!harness::logged("the data in db is changed") && !harness::logged("format error") &&
+                    !harness::logged("seems be touched"),
+                "the next start takes every restored value as it is");
+        require(files_set_aside() == set_aside_before, "the next start sets no restored file aside");
         return require(combine_file_package() && uncombine_file_package() == UNPACK_DONE,
                        "what was restored can be uploaded and restored again");
     }

@@ -9,6 +9,7 @@
 
 #include "engine/log.h"
 #include "services/online/store_export.h"
+#include "services/storage/current_slot.h"
 #include "services/storage/files.h"
 #include "services/storage/local_date.h"
 #include "services/storage/save_checks.h"
@@ -36,10 +37,9 @@ std::vector<std::string> member_paths(Saves saves) {
         paths.push_back(writable_file(name));
     }
     for (int hero_type = FIRST_HERO_TYPE; hero_index(hero_type); ++hero_type) {
+        const int current = saves == Saves::Current ? choose_current_save_slot(hero_type) : 0;
         for (const int slot : {0, 1}) {
-            if (saves == Saves::BothSlots || slot == get_cur_save_file_num_by_hero_type(hero_type)) {
-                paths.push_back(get_save_file_path(hero_type, slot));
-            }
+            if (saves == Saves::BothSlots || slot == current) paths.push_back(get_save_file_path(hero_type, slot));
         }
     }
     return paths;
@@ -193,6 +193,18 @@ bool saves_would_load(const Members& members) {
     return true;
 }
 
+// A side file that its load would set aside would cost what it held at the next start.
+bool side_files_would_load(const Members& members) {
+    for (const char* name : {WECHAT_SHARE_FILE, SECOND_SHARE_FILE, LOGIN_TIMES_FILE, STAR_FILE}) {
+        const auto member = members.find(name);
+        if (member == members.end() || side_file_would_load(name, member->second)) continue;
+        engine::log("Error, read_CLOUD_FILE, the file %s in the package would not load, its length is %d\n", name,
+                    static_cast<int>(member->second.size()));
+        return false;
+    }
+    return true;
+}
+
 // Every member is on the disk before anything is replaced, so a full disk changes nothing.
 bool restore(const Members& members, const StoreRecords& records) {
     std::list<StagedFile> staged;
@@ -229,7 +241,7 @@ UnpackResult read_CLOUD_FILE(std::string_view content) {
     if (!check_CLOUD_FILE_HEAD(head)) return UNPACK_FAILED;
 
     const auto members = read_members(content, head.node_file_num);
-    if (!members || !saves_would_load(*members)) return UNPACK_FAILED;
+    if (!members || !saves_would_load(*members) || !side_files_would_load(*members)) return UNPACK_FAILED;
     const auto records = parse_store_export(members->at(STORE_EXPORT_FILE));
     if (!records) {
         engine::log("## Error,uncombine_file_package file_to_db return 0\n");

@@ -1,7 +1,6 @@
 #include "services/online/store_export.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "engine/director.h"
 #include "engine/log.h"
@@ -25,18 +24,68 @@ std::string export_line(const std::string& key) {
     return '{' + key + "#}\n";
 }
 
-// Every field that follows `mark`, in file order. Those beyond the limit take the last place.
-std::vector<std::string> fields_after(char mark, std::string_view text, const char* place) {
-    std::vector<std::string> fields;
-    for (auto at = text.find(mark); at != std::string_view::npos; at = text.find(mark, at + 1)) {
-        if (fields.size() == MAX_DB_TO_FILE_DATA_NUM) {
-            engine::log("Error. file_to_db,record_pointer >= MAX_DB_TO_FILE_DATA_NUM %s\n", place);
-            fields.pop_back();
+// One line of an export, "{key#raw}\n"; nothing when `text` does not start with one.
+struct ExportLine {
+    std::string_view key;
+    std::string_view raw;
+};
+
+std::optional<ExportLine> take_line(std::string_view& text) {
+    const auto split = text.find_first_of(DELIMITERS, 1);
+    if (!text.starts_with('{') || split == std::string_view::npos || text[split] != '#') return std::nullopt;
+    const auto close = text.find_first_of(DELIMITERS, split + 1);
+    if (close == std::string_view::npos || text.substr(close, 2) != "}\n") return std::nullopt;
+    const ExportLine line{text.substr(1, split - 1), text.substr(split + 1, close - split - 1)};
+    text.remove_prefix(close + 2);
+    return line;
+}
+
+// Every key of the store once, and nothing else.
+std::optional<StoreRecords> read_lines(std::string_view text) {
+    const auto& keys = stored_keys();
+    StoreRecords records;
+    while (!text.empty()) {
+        const auto line = take_line(text);
+        if (!line) {
+            engine::log("Error, file_to_db, line %zu is no \"{key#value}\"\n", records.size() + 1);
+            return std::nullopt;
         }
-        const std::string_view rest = text.substr(at + 1);
-        fields.emplace_back(rest.substr(0, rest.find_first_of(DELIMITERS)));
+        const std::string key(line->key);
+        if (std::ranges::find(keys, key) == keys.end()) {
+            engine::log("Error, file_to_db, the key %s is not one of the store\n", key.c_str());
+            return std::nullopt;
+        }
+        if (!records.try_emplace(key, line->raw).second) {
+            engine::log("Error, file_to_db, the key %s is there twice\n", key.c_str());
+            return std::nullopt;
+        }
     }
-    return fields;
+    for (const std::string& key : keys) {
+        if (records.contains(key)) continue;
+        engine::log("Error, file_to_db, the key %s is missing\n", key.c_str());
+        return std::nullopt;
+    }
+    return records;
+}
+
+// Whether the next load takes every value as it is: it reads the device's save id without a check, and then checks
+// each other value's signature against that id. A value that failed would be put back to its default.
+bool would_load_untouched(const StoreRecords& records) {
+    const std::string& saveid_text = records.at(DEVICE_UUID_KEY);
+    if (saveid_text.empty()) engine::log("Error, file_to_db, the device's save id is empty\n");
+    const auto saveid = xdb_unchecked_value(saveid_text, "file_to_db, the device's save id");
+    if (!saveid) return false;
+    const std::string dev_uuid = dev_uuid_of_saveid(*saveid);
+    const int device_tag = device_tag_of(dev_uuid);
+    for (const auto& [key, raw] : records) {
+        // An empty text is a key that was never stored: its loader stores the default, as at a first start.
+        if (key == DEVICE_UUID_KEY || raw.empty()) continue;
+        if (!xdb_verified_value(key.c_str(), raw, dev_uuid, device_tag)) {
+            engine::log("Error, file_to_db, the value of %s would not pass its check\n", key.c_str());
+            return false;
+        }
+    }
+    return true;
 }
 
 bool check_loaded_db_record_num(std::string_view text) {
@@ -74,21 +123,14 @@ std::optional<StoreRecords> parse_store_export(std::string_view text) {
         engine::log("Error, check_loaded_db_record_num return 0!\n");
         return std::nullopt;
     }
-    const auto keys = fields_after('{', text, "p1");
-    const auto values = fields_after('#', text, "p2");
-    StoreRecords records;
-    for (std::size_t i = 0; i < keys.size(); ++i) records.try_emplace(keys[i], values[i]);
+    auto records = read_lines(text);
+    if (!records || !would_load_untouched(*records)) return std::nullopt;
     return records;
 }
 
 bool file_to_db(const StoreRecords& records) {
     engine::log("do file_to_db\n");
-    StoreRecords store;
-    for (const std::string& key : stored_keys()) {
-        const auto record = records.find(key);
-        store[key] = record == records.end() ? "" : record->second;
-    }
-    if (!xdb_set_all_indexes(store)) return false;
+    if (!xdb_set_all_indexes(records)) return false;
     reload_device_identity();
     return true;
 }

@@ -86,7 +86,7 @@ const std::string& get_dev_uuid() {
     if (g_has_got_dev_uuid) return g_dev_uuid;
     // Read unchecked, because the uuid is an input of its own signature.
     const auto stored = xdb_get_item_without_check(DEVICE_UUID_KEY);
-    g_dev_uuid = (stored ? *stored : get_low_id()).substr(0, MAX_UUID_LENGTH);
+    g_dev_uuid = stored ? dev_uuid_of_saveid(*stored) : get_low_id().substr(0, MAX_UUID_LENGTH);
     g_has_got_dev_uuid = true;
     if (!stored) xdb_set_item(DEVICE_UUID_KEY, g_dev_uuid.c_str());
     return g_dev_uuid;
@@ -103,6 +103,10 @@ int magic_num_for_each_dev() {
 void init_magic_number() {
     if (!g_has_got_dev_magic_num) magic_num_for_each_dev();
 }
+
+std::string dev_uuid_of_saveid(const std::string& value) { return value.substr(0, MAX_UUID_LENGTH); }
+
+int device_tag_of(const std::string& dev_uuid) { return number_of_id(dev_uuid) + DEVICE_TAG_OFFSET; }
 
 int magic_number_for_read() { return device_tag(); }
 

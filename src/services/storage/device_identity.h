@@ -26,6 +26,10 @@ void init_magic_number();
 int magic_number_for_read();
 int magic_number_for_write();
 
+// The uuid that a stored "xsaveid" value makes, and the tag of a uuid: whom a store that travelled was signed by.
+std::string dev_uuid_of_saveid(const std::string& value);
+int device_tag_of(const std::string& dev_uuid);
+
 // Must follow an import of the store at once: every value written before it would carry the old signature.
 void reload_device_identity();
 

@@ -128,6 +128,18 @@ void inc_login_times() {
     if (write_record_file(LOGIN_TIMES_FILE, times, "inc_login_times")) engine::log("inc login times to %d\n", times);
 }
 
+bool side_file_would_load(std::string_view name, std::string_view bytes) {
+    const std::pair<const char*, std::size_t> records[] = {
+        {POLICY_FILE, sizeof g_policyinfo},       {STAR_FILE, sizeof g_act_star},
+        {WECHAT_SHARE_FILE, sizeof g_wxinfo},     {SECOND_SHARE_FILE, sizeof g_twtinfo},
+        {LOGIN_TIMES_FILE, sizeof(std::int32_t)},
+    };
+    for (const auto& [file, size] : records) {
+        if (name == file) return bytes.size() == size;
+    }
+    return false;
+}
+
 bool check_has_logout_before() {
     const std::string path = writable_file(LOGOUT_FILE);
     if (!is_file_exist(path)) return false;

@@ -438,10 +438,12 @@ void get_current_save_pointers_info() {
     }
 }
 
-bool is_current_save_pointer_stored() {
-    const auto hero = hero_index(get_current_hero_type());
+bool is_save_pointer_stored(int hero_type) {
+    const auto hero = hero_index(hero_type);
     return hero && xdb_get_item(SAVE_SLOT.key(*hero).c_str());
 }
+
+bool is_current_save_pointer_stored() { return is_save_pointer_stored(get_current_hero_type()); }
 
 int get_curhero_next_keyboss_num(int hero_type) {
     if (const auto hero = hero_index(hero_type)) return g_next_keyboss_num[*hero];

@@ -81,7 +81,8 @@ int get_numbers_of_heroes_pass_all_acts();
 void get_firsthero_lv_info();
 void update_firsthero_lv_info();
 void get_current_save_pointers_info();
-// Whether the store holds a sound current slot for the current hero type.
+// Whether the store holds a sound current slot for the hero type, or for the current one.
+bool is_save_pointer_stored(int hero_type);
 bool is_current_save_pointer_stored();
 void update_current_save_pointer_info(int slot);
 

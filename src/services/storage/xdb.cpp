@@ -32,22 +32,13 @@ struct Entry {
     std::string signature;
 };
 
-std::string sign(const std::string& value, const char* key, int device_tag) {
-    const std::string text =
-        std::to_string(SIGNATURE_INTEGER) + value + key + get_dev_uuid() + std::to_string(device_tag);
+std::string sign(const std::string& value, const char* key, const std::string& dev_uuid, int device_tag) {
+    const std::string text = std::to_string(SIGNATURE_INTEGER) + value + key + dev_uuid + std::to_string(device_tag);
     return count_md5(text.substr(0, MAX_SIGNED_LENGTH));
 }
 
-std::optional<Entry> read_entry(const char* key, const char* caller) {
-    init_db();
-    if (!key) {
-        engine::log("Error, %s key is null\n", caller);
-        return std::nullopt;
-    }
-    const auto raw = xdb_get_index_with_key(key);
-    if (!raw) return std::nullopt;
-
-    const std::string text = raw->substr(0, MAX_STORED_LENGTH);
+std::optional<Entry> parse_entry(const std::string& raw, const char* caller) {
+    const std::string text = raw.substr(0, MAX_STORED_LENGTH);
     const auto bar = text.find('|');
     if (bar == std::string::npos) {
         engine::log("Error, %s, tmp_str format error, no | found\n", caller);
@@ -59,6 +50,22 @@ std::optional<Entry> read_entry(const char* key, const char* caller) {
         return std::nullopt;
     }
     return entry;
+}
+
+std::optional<Entry> read_entry(const char* key, const char* caller) {
+    init_db();
+    if (!key) {
+        engine::log("Error, %s key is null\n", caller);
+        return std::nullopt;
+    }
+    const auto raw = xdb_get_index_with_key(key);
+    return raw ? parse_entry(*raw, caller) : std::nullopt;
+}
+
+std::optional<std::string> verified(const char* key, const Entry& entry, const std::string& dev_uuid, int device_tag) {
+    if (entry.signature == sign(entry.value, key, dev_uuid, device_tag)) return entry.value;
+    engine::log("Warning. the data in db is changed. return 0\n");
+    return std::nullopt;
 }
 
 }  // namespace
@@ -75,18 +82,26 @@ void xdb_set_item(const char* key, const char* value) {
         engine::log("Error, xdb_set_item key or value is null\n");
         return;
     }
-    const std::string text = std::string(value) + '|' + sign(value, key, magic_number_for_write());
+    const std::string text = std::string(value) + '|' + sign(value, key, get_dev_uuid(), magic_number_for_write());
     xdb_set_index_with_key(key, text.substr(0, MAX_STORED_LENGTH).c_str());
 }
 
 std::optional<std::string> xdb_get_item(const char* key) {
     const auto entry = read_entry(key, "xdb_get_item");
-    if (!entry) return std::nullopt;
-    if (entry->signature != sign(entry->value, key, magic_number_for_read())) {
-        engine::log("Warning. the data in db is changed. return 0\n");
-        return std::nullopt;
-    }
-    return entry->value;
+    return entry ? verified(key, *entry, get_dev_uuid(), magic_number_for_read()) : std::nullopt;
+}
+
+std::optional<std::string> xdb_unchecked_value(const std::string& raw, const char* caller) {
+    if (raw.empty()) return std::nullopt;
+    const auto entry = parse_entry(raw, caller);
+    return entry ? std::optional(entry->value) : std::nullopt;
+}
+
+std::optional<std::string> xdb_verified_value(const char* key, const std::string& raw, const std::string& dev_uuid,
+                                              int device_tag) {
+    if (raw.empty()) return std::nullopt;
+    const auto entry = parse_entry(raw, "xdb_get_item");
+    return entry ? verified(key, *entry, dev_uuid, device_tag) : std::nullopt;
 }
 
 std::optional<std::string> xdb_get_item_without_check(const char* key) {

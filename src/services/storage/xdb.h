@@ -13,6 +13,12 @@ void xdb_set_item(const char* key, const char* value);
 std::optional<std::string> xdb_get_item(const char* key);
 std::optional<std::string> xdb_get_item_without_check(const char* key);
 
+// What the two reads make of a raw stored text, the second on a device of the given uuid and tag, without asking the
+// store: nothing where they would give nothing, with the same log lines. An empty text counts as missing.
+std::optional<std::string> xdb_unchecked_value(const std::string& raw, const char* caller);
+std::optional<std::string> xdb_verified_value(const char* key, const std::string& raw, const std::string& dev_uuid,
+                                              int device_tag);
+
 // The raw stored text, signature included, for the cloud package. An empty text counts as missing.
 std::optional<std::string> xdb_get_index_with_key(const char* key);
 void xdb_set_index_with_key(const char* key, const char* raw);

@@ -5,33 +5,32 @@
 #include "campaign/regions.h"
 #include "engine/files.h"
 #include "services/fixtures.h"
+#include "services/online/package_bytes.h"
 #include "services/online/store_export.h"
 #include "services/storage/device_identity.h"
 #include "services/storage/save_records.h"
+#include "services/storage/side_files.h"
 #include "services/storage/xdb.h"
 
 namespace {
 
 using namespace fixtures;
-using Members = std::vector<std::pair<std::string, std::string>>;
 
-const std::string EXPORT = "{xsaveid#beef|000000000000000}\n{gem#}\n";
+// The export of a device that has stored nothing but its save id.
+const std::string EXPORT = [] {
+    std::string text;
+    for (const std::string& key : stored_keys())
+        text += '{' + key + '#' + (key == "xsaveid" ? "beef|000000000000000" : "") + "}\n";
+    return text;
+}();
+
+const std::string STARS(sizeof g_act_star, '\2');
 
 // A save of an empty army, at the start of every region, which the checks of a load pass.
 std::string empty_save(std::int32_t id_count) {
     _save_stat head{.version = SAVE_VERSION, .reachable_act = {}, .id_count = id_count, .rock_num = 0, .magic_num = 0};
     for (int region = 0; region < ACT_REGION_NUM; ++region) head.reachable_act[region] = act_regions[region].begin_act;
     return std::string(bytes_of(head));
-}
-
-// Written out by hand, so that the layout is checked against more than the packer.
-std::string package_of(const Members& members, int version = 2) {
-    const auto number = [](std::size_t value) { return std::string(bytes_of(static_cast<std::int32_t>(value))); };
-    const auto padded = [](std::string text, std::size_t size) { return text.append(size - text.size(), '\0'); };
-    std::string bytes = padded("2024-3-5 09:07:00", 32) + number(version) + number(members.size()) + number(18331);
-    for (const auto& [name, content] : members) bytes += padded(name, 16) + number(content.size()) + number(18331);
-    for (const auto& member : members) bytes += member.second;
-    return bytes + number(bytes.size() + 8) + number(18331);
 }
 
 std::string patched(std::string bytes, std::size_t at, std::string_view patch) {
@@ -55,7 +54,7 @@ protected:
     void SetUp() override {
         open_store();
         update_gem_info(5);
-        harness::write_file(writable_file("qzrstar"), "qzrstar");
+        harness::write_file(writable_file("qzrstar"), STARS);
         harness::write_file(writable_file("qzrsa60"), empty_save(60));
         harness::write_file(writable_file("qzrsa61"), empty_save(61));
     }
@@ -67,7 +66,7 @@ TEST_F(CloudPackage, HoldsTheExportTheSideFilesAndEachCurrentSave) {
     ASSERT_EQ(combine_file_package(), 1);
     const std::string exported = content_of(STORE_EXPORT_FILE);
     EXPECT_EQ(content_of(CLOUD_PACKAGE_FILE),
-              package_of({{"qzrdbtof", exported}, {"qzrstar", "qzrstar"}, {"qzrsa61", empty_save(61)}}));
+              package_of({{"qzrdbtof", exported}, {"qzrstar", STARS}, {"qzrsa61", empty_save(61)}}));
     EXPECT_THAT(exported, testing::HasSubstr("}\n{gem#" + *xdb_get_index_with_key("gem") + "}\n{mf#0|"));
     EXPECT_THAT(exported, testing::EndsWith("{lrewardok#}\n{logindate#}\n{dis_o_s_n#" +
                                             *xdb_get_index_with_key("dis_o_s_n") + "}\n"));

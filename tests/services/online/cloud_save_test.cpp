@@ -1,12 +1,18 @@
 #include "services/online/cloud_save.h"
 
+#include <filesystem>
+
 #include "battle/rules/rock.h"
 #include "battle/rules/roster.h"
 #include "battle/rules/unit_kinds.h"
 #include "campaign/regions.h"
+#include "campaign/saved_game.h"
+#include "engine/files.h"
 #include "services/online/access_text.h"
 #include "services/online/cloud_package.h"
 #include "services/online/game_server.h"
+#include "services/online/package_bytes.h"
+#include "services/online/store_export.h"
 #include "services/peers.h"
 #include "services/storage/device_identity.h"
 #include "services/storage/md5.h"
@@ -18,6 +24,7 @@
 #include "shell/app/scene_manager.h"
 #include "shell/ui/img_button.h"
 #include "shell/ui/infobox.h"
+#include "shell/ui/text_format.h"
 #include "support/road.h"
 
 namespace {
@@ -110,26 +117,13 @@ TEST(CloudArchive, ProgressUploadedFromOneDirectoryPlaysOnInAnother) {
     EXPECT_TRUE(harness::enter_act(4) && harness::play_round());
 }
 
-class CloudFlow : public testing::Test {
-protected:
-    void SetUp() override {
+// The servers, scripted for an account that has an archive. They must be up before the game boots.
+struct CloudServers {
+    CloudServers() {
         g_settings.cloud_account = "player";
         peers.answer("1", replaced(START_UP_REPLY, R"("min_version":2)", R"("min_version":0)"));
         peers.answer("7", account);
         peers.answer("8", R"({"success":1})");
-        ASSERT_TRUE(game.boot());
-    }
-
-    // The platform takes the command and leaves the answer to the test.
-    void withhold(int command) {
-        game.platform_answer = [command](const harness::PlatformCall& call) -> std::optional<int> {
-            return call.operation == JFUNC_CLOUD_SAVE && call.argument == command ? std::optional(0) : std::nullopt;
-        };
-    }
-
-    void answer(int command, int value, const char* text = "") {
-        nativeCall(command, value, text);
-        harness::step(3);
     }
 
     const std::string account =
@@ -137,6 +131,35 @@ protected:
         R"("accounttype":"wx","invitecode":"LTHEIRS","accessinfo":")" +
         scramble_access_text("FirstKey9", "Second/Key0") + "\"}";
     Peers peers;
+};
+
+// The platform takes the command and leaves the answer to the test.
+void withhold(harness::Game& game, int command) {
+    game.platform_answer = [command](const harness::PlatformCall& call) -> std::optional<int> {
+        return call.operation == JFUNC_CLOUD_SAVE && call.argument == command ? std::optional(0) : std::nullopt;
+    };
+}
+
+void answer(int command, int value, const char* text = "") {
+    nativeCall(command, value, text);
+    harness::step(3);
+}
+
+// The platform brings this package, and the player applies it.
+void download(harness::Game& game, const std::string& package) {
+    withhold(game, CLOUD_START_DOWNLOAD);
+    transfer(DOWNLOAD);
+    harness::write_file(writable_file(CLOUD_PACKAGE_FILE), package);
+    answer(NCALL_CLOUD_DOWNLOAD_RET, 1);
+    apply_download();
+}
+
+class CloudFlow : public testing::Test, protected CloudServers {
+protected:
+    void SetUp() override { ASSERT_TRUE(game.boot()); }
+
+    void withhold(int command) { ::withhold(game, command); }
+
     harness::Game game;
 };
 
@@ -251,11 +274,6 @@ TEST_F(CloudFlow, APackageThatCannotBeUsedSaysWhy) {
     apply_download();
     expect_box(INFOBOX_CLOUD_DOWNLOAD_SUCCESS, TXT_CLOUD_DOWNLOAD_FAILED);
     EXPECT_ERROR("the package file is wrong");
-
-    download(replaced(sound, "{xsaveid#" + g_dev_uuid.substr(0, 1), "{xsaveid#|"));
-    apply_download();
-    expect_box(INFOBOX_CLOUD_DOWNLOAD_SUCCESS, TXT_CLOUD_DOWNLOAD_BAD_DATA);
-    EXPECT_ERROR("db_dev_uuid");
 }
 
 // One flipped bit in the type of the package's first unit: the download fails, and both local saves still load.
@@ -342,6 +360,240 @@ TEST_F(CloudFlow, ABoundSaveStartsOnlyForItsAccount) {
     start_as("owner");
     EXPECT_EQ(sc_manager.cur_sc, SC_CHOOSEHERO);
     EXPECT_EQ(g_start_need_auth, 0);
+}
+
+Rock* recruit() { return Rock::spawn(-R_TYPE_GENIE, 1, MOV_POLICY_NONE, 3, 3, CARD_STAT_SLOT); }
+
+std::string read_file(const std::string& path) { return read_whole_file(path).value_or("none"); }
+
+// The progress that lies in a data directory: every file that a package may replace, and every key of the store.
+std::map<std::string, std::string> kept_progress() {
+    std::map<std::string, std::string> progress;
+    for (const char* name : {STORE_EXPORT_FILE, WECHAT_SHARE_FILE, SECOND_SHARE_FILE, LOGIN_TIMES_FILE, STAR_FILE}) {
+        progress[name] = content_of(name);
+    }
+    for (int hero_type = R_TYPE_HERO1; hero_type <= R_TYPE_HERO5; ++hero_type) {
+        for (const int slot : {0, 1})
+            progress[get_save_file_path(hero_type, slot)] = read_file(get_save_file_path(hero_type, slot));
+    }
+    for (const std::string& key : stored_keys()) progress[key] = xdb_get_index_with_key(key.c_str()).value_or("");
+    return progress;
+}
+
+bool anything_set_aside() {
+    return std::ranges::any_of(
+        std::filesystem::directory_iterator(engine::files::writable_path()),
+        [](const auto& file) { return file.path().filename().string().find(".damaged") != std::string::npos; });
+}
+
+// What a start shows of the progress, and whether it had to put back any value as tampered with.
+void expect_next_start_plays(int gems, int units, int stars_of_act_2) {
+    harness::Game game;
+    ASSERT_TRUE(game.boot());
+    for (const char* touched : {"the data in db is changed", "format error", "seems be touched"}) {
+        EXPECT_FALSE(harness::logged(touched)) << touched;
+    }
+    EXPECT_FALSE(anything_set_aside());
+    EXPECT_EQ(g_gem_num, gems);
+    EXPECT_EQ(g_act_star[2], stars_of_act_2);
+    set_current_hero_type(R_TYPE_HERO1);
+    ASSERT_TRUE(resume_saved_game());
+    EXPECT_EQ(count_card_number_in_slot(), units);
+}
+
+constexpr int FOREIGN_GEMS = 314;
+constexpr int LOCAL_GEMS = 296;
+
+// Another device's archive: 314 gems, three stars in act 2, and one unit more than a new game has.
+std::string foreign_archive() {
+    const std::string dir = harness::temp_dir() + "other device/";
+    harness::run_in_own_process([&] {
+        harness::Game game({.data_dir = dir, .local_services = false});
+        ASSERT_TRUE(game.boot() && harness::start_new_game());
+        update_gem_info(FOREIGN_GEMS);
+        update_act_star_info(2, 3);
+        recruit();
+        ASSERT_EQ(save_game(), 1);
+        ASSERT_EQ(combine_file_package(), 1);
+    });
+    return read_file(dir + CLOUD_PACKAGE_FILE);
+}
+
+// Plays a little in the test's own directory, 296 gems and two units more than a new game, with the servers of an
+// account that has an archive; then hands the game to `then`.
+void play_locally_and_download(const std::function<void(harness::Game&)>& then) {
+    harness::run_in_own_process([&] {
+        CloudServers servers;
+        servers.peers.answer("6", R"({"lowidupdated":1})");
+        harness::Game game;
+        ASSERT_TRUE(game.boot() && harness::start_new_game());
+        update_gem_info(LOCAL_GEMS);
+        recruit();
+        recruit();
+        ASSERT_EQ(save_game(), 1);
+        cloud_do_bind_account(count_md5("player"));  // as the first transfer would
+        then(game);
+    });
+}
+
+int units_of(const std::string& save) { return int((save.size() - sizeof(_save_stat)) / sizeof(_save_rock)); }
+
+TEST(ForeignArchive, RestoresEveryValueThatItCarried) {
+    const std::string archive = foreign_archive();
+    const Members members = members_of(archive);
+    const std::map<std::string, std::string> carried(members.begin(), members.end());
+    ASSERT_TRUE(carried.contains("qzrsa61"));
+    play_locally_and_download([&](harness::Game& game) {
+        download(game, archive);
+        expect_box(INFOBOX_CLOUD_DOWNLOAD_SUCCESS, TXT_CLOUD_DOWNLOAD_SUCCESS);
+        for (const auto& [name, content] : members) EXPECT_EQ(content_of(name), content) << name;
+        EXPECT_EQ(content_of("qzrsa60"), "none");  // the local save of that leader, which the archive replaces
+        // The download itself stores its day and binds the save to the account.
+        for (const std::string& key : stored_keys()) {
+            if (key == "clddowntime" || key == "lcldat") continue;
+            const std::string line = '{' + key + '#' + xdb_get_index_with_key(key.c_str()).value_or("") + "}\n";
+            EXPECT_THAT(carried.at(STORE_EXPORT_FILE), testing::HasSubstr(line)) << key;
+        }
+    });
+    expect_next_start_plays(FOREIGN_GEMS, units_of(carried.at("qzrsa61")), 3);
+}
+
+TEST(ForeignArchive, ADamagedOneIsRefusedWholeAndChangesNothing) {
+    const std::string archive = foreign_archive();
+    const Members sound = members_of(archive);
+    Members members = sound;
+    const std::string exported = member(members, STORE_EXPORT_FILE);
+    const auto line_of = [&](const std::string& key) {
+        const std::size_t at = exported.find('{' + key + '#');
+        return exported.substr(at, exported.find('\n', at) + 1 - at);
+    };
+    const std::string gems = line_of("gem");
+    const std::string saveid = line_of("xsaveid");
+    const auto flipped = [](std::string text, std::size_t at) { return text.replace(at, 1, 1, char(text[at] ^ 1)); };
+    const auto with = [&](const std::string& name, const std::string& content) {
+        Members changed = sound;
+        member(changed, name) = content;
+        return package_of(changed);
+    };
+    const auto exporting = [&](const std::string& content) { return with(STORE_EXPORT_FILE, content); };
+    const auto resized = [&](const char* name, std::ptrdiff_t by) {
+        Members changed = sound;
+        std::string& content = member(changed, name);
+        content.resize(content.size() + by, '\1');
+        return package_of(changed);
+    };
+    ASSERT_THAT(gems, testing::StartsWith("{gem#314|"));
+
+    const struct {
+        const char* fault;
+        std::string package;
+        const char* why;
+    } cases[] = {
+        {"a bit of the gems' signature", exporting(replaced(exported, gems, flipped(gems, gems.size() - 3))),
+         "the value of gem would not pass"},
+        {"other gems under the same signature", exporting(replaced(exported, "{gem#314|", "{gem#315|")),
+         "the value of gem would not pass"},
+        {"a misspelt key", exporting(replaced(exported, "{gem#", "{gel#")), "the key gel is not one of the store"},
+        {"a missing line", exporting(replaced(exported, gems, "")), "the key gem is missing"},
+        {"a line twice", exporting(replaced(exported, gems, gems + gems)), "the key gem is there twice"},
+        {"a bit of the save id", exporting(replaced(exported, saveid, flipped(saveid, 9))), "would not pass"},
+        {"an emptied save id", exporting(replaced(exported, "{xsaveid#", "{xsaveid#|")), "would not pass"},
+        {"a save id without its signature",
+         exporting(replaced(exported, saveid, saveid.substr(0, saveid.find('|')) + "}\n")), "the device's save id"},
+        {"the export cut in half", exporting(exported.substr(0, exported.size() / 2) + "}\n"), "file_to_db, the key"},
+        {"something after the last line", exporting(exported + "x"), "is no \"{key#value}\""},
+        {"stars 4 bytes short", resized(STAR_FILE, -4), "qzrstar in the package would not load"},
+        {"stars 1 byte long", resized(STAR_FILE, 1), "qzrstar in the package would not load"},
+        {"a share record 8 bytes short", resized(WECHAT_SHARE_FILE, -8), "qzrwxs in the package would not load"},
+        {"the other share record 1 byte long", resized(SECOND_SHARE_FILE, 1), "qzrtwt in the package would not load"},
+        {"the start count 2 bytes short", resized(LOGIN_TIMES_FILE, -2), "qzrlt in the package would not load"},
+    };
+    play_locally_and_download([&](harness::Game& game) {
+        const auto before = kept_progress();
+        for (const auto& row : cases) {
+            download(game, row.package);
+            expect_box(INFOBOX_CLOUD_DOWNLOAD_SUCCESS, TXT_CLOUD_DOWNLOAD_FAILED);
+            EXPECT_ERROR(row.why) << row.fault;
+            EXPECT_ERROR("uncombine_file_package") << row.fault;
+            EXPECT_EQ(kept_progress(), before) << row.fault;
+        }
+    });
+    expect_next_start_plays(LOCAL_GEMS, units_of(read_file(harness::temp_dir() + "qzrsa61")), 0);
+}
+
+void forget_save_slot(int hero_type) {
+    xdb_set_index_with_key(format_text("hero%d_c_s", hero_type - R_TYPE_HERO1 + 1).c_str(), "");
+    get_current_save_pointers_info();  // as a start finds it
+}
+
+void damage_save(int hero_type, int slot) {
+    std::string save = read_file(get_save_file_path(hero_type, slot));
+    save[sizeof(_save_stat) + offsetof(_save_rock, type)] ^= 0x40;
+    harness::write_file(get_save_file_path(hero_type, slot), save);
+}
+
+// The saves of each leader as a player may leave them, and the slot that the load plays of them.
+TEST_F(CloudFlow, AnUploadTakesForEveryLeaderTheSaveThatTheLoadPlays) {
+    const struct {
+        int hero_type;
+        const char* state;
+        int saves;  // after the new game
+        std::function<void(int)> then;
+        int slot;
+    } leaders[] = {
+        {R_TYPE_HERO1, "the store lost the slot, and slot 1 is newer", 1, forget_save_slot, 1},
+        {R_TYPE_HERO2, "the store holds the slot", 2, [](int) {}, 0},
+        {R_TYPE_HERO3, "the stored slot's save is damaged", 1, [](int hero) { damage_save(hero, 1); }, 0},
+        {R_TYPE_HERO4, "the store lost the slot of a new game", 0, forget_save_slot, 0},
+    };
+    std::map<int, std::string> played;
+    for (const auto& leader : leaders) {
+        set_current_hero_type(leader.hero_type);
+        sc_first_start_new_game();
+        harness::settle();
+        for (int save = 0; save < leader.saves; ++save) {
+            recruit();
+            ASSERT_EQ(save_game(), 1);
+        }
+    }
+    for (const auto& leader : leaders) {
+        leader.then(leader.hero_type);
+        played[leader.hero_type] = read_file(get_save_file_path(leader.hero_type, leader.slot));
+    }
+
+    transfer(UPLOAD);
+    expect_box(INFOBOX_MESSAGE, TXT_CLOUD_UPLOAD_SUCCESS);
+    EXPECT_ERROR("type out of range");
+    const std::string package = content_of(CLOUD_PACKAGE_FILE);
+    const Members members = members_of(package);
+    const std::map<std::string, std::string> carried(members.begin(), members.end());
+    for (const auto& leader : leaders) {
+        const std::string name = base_name_of(get_save_file_path(leader.hero_type, leader.slot));
+        EXPECT_EQ(carried.contains(name) ? carried.at(name) : "none", played[leader.hero_type]) << leader.state;
+        EXPECT_FALSE(carried.contains(base_name_of(get_save_file_path(leader.hero_type, 1 - leader.slot))))
+            << leader.state;
+    }
+    EXPECT_EQ(std::ranges::count_if(members, [](const auto& member) { return member.first.starts_with("qzrsa"); }),
+              std::ssize(leaders));
+
+    const auto expect_played = [&] {
+        for (const auto& leader : leaders) {
+            set_current_hero_type(leader.hero_type);
+            ASSERT_TRUE(resume_saved_game()) << leader.state;
+            EXPECT_EQ(get_cur_save_file_pointer(), leader.slot) << leader.state;
+            EXPECT_EQ(count_card_number_in_slot(), units_of(played[leader.hero_type])) << leader.state;
+        }
+    };
+    expect_played();
+
+    // Restoring the upload keeps the newer save of the first leader.
+    peers.answer("6", R"({"lowidupdated":1})");
+    download(game, package);
+    expect_box(INFOBOX_CLOUD_DOWNLOAD_SUCCESS, TXT_CLOUD_DOWNLOAD_SUCCESS);
+    EXPECT_EQ(content_of("qzrsa61"), played[R_TYPE_HERO1]);
+    EXPECT_EQ(content_of("qzrsa60"), "none");
+    get_current_save_pointers_info();
+    expect_played();
 }
 
 TEST(DayStrings, CountWeeksFromMondayToSunday) {

@@ -1,0 +1,44 @@
+#include "services/storage/current_slot.h"
+
+#include <array>
+#include <filesystem>
+#include <numeric>
+#include <optional>
+#include <tuple>
+
+#include "services/storage/files.h"
+#include "services/storage/save_checks.h"
+#include "services/storage/save_files.h"
+#include "services/storage/stored_values.h"
+
+namespace {
+
+// How far on a save is. Unit ids and the frontiers only grow within a campaign, so the larger is the newer; the time
+// the file was written decides between saves that are equally far on.
+using Progress = std::tuple<int, int, std::filesystem::file_time_type>;
+
+// Nothing for a save that would not load.
+std::optional<Progress> progress_of(const std::string& path) {
+    const auto bytes = read_whole_file(path);
+    if (!bytes || !check_save_file_bytes(*bytes)) return std::nullopt;
+    _save_stat head{};
+    std::string_view rest = *bytes;
+    take_record(rest, head);
+    std::error_code error;
+    const auto written = std::filesystem::last_write_time(path, error);
+    const int frontiers = std::accumulate(head.reachable_act.begin(), head.reachable_act.end(), 0);
+    return Progress{head.id_count, frontiers, error ? std::filesystem::file_time_type::min() : written};
+}
+
+}  // namespace
+
+int choose_current_save_slot(int hero_type) {
+    const int stored = get_cur_save_file_num_by_hero_type(hero_type);
+    if (!hero_index(hero_type)) return stored;
+    const std::array progress{progress_of(get_save_file_path(hero_type, 0)),
+                              progress_of(get_save_file_path(hero_type, 1))};
+    if (is_save_pointer_stored(hero_type) && (stored == 0 || stored == 1) &&
+        (progress[stored] || !progress[1 - stored]))
+        return stored;
+    return progress[1] > progress[0] ? 1 : 0;
+}
