@@ -173,7 +173,10 @@ Display::Uploaded& Display::uploaded(const Texture& texture) {
 std::string Display::upload(const Texture& texture, std::unique_ptr<SDL_Texture, Deleter>& result) {
     PixelSource source(texture);
     if (std::string fault = source.fault(); !fault.empty()) return fault;
-    result.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture.width,
+    // The software renderer's textures are plain surfaces either way; a streaming one can be locked, which turned
+    // pictures need to be read (see software_drawing.h).
+    result.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32,
+                                   software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, texture.width,
                                    texture.height));
     if (!result) return SDL_GetError();
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace engine {
@@ -20,14 +22,8 @@ constexpr int LEAST_TEXELS = 256;
 constexpr double MOST_CUTS = 256;
 // Corners closer than this, in pixels or texels, count as lying on one line.
 constexpr float SAME = 1.0f / 64;
-// Edges whose directions' dot product is within this share of their lengths' product meet at a right angle.
-constexpr double SQUARE = 1.0 / 1024;
-constexpr double QUARTER_TURN = 90;
-constexpr double SAME_ANGLE = 1e-4;
-// Where SDL's rotation puts a picture, in output pixels along the picture's turned axes, against GL.
-constexpr Vec2 TURN_DRIFT{0.25f, 0.125f};
-// Texels taken past a side that the clip made, which the clip then cuts off again.
-constexpr float CLIPPED_MARGIN = 2;
+constexpr float HALF_PIXEL = 0.5f;
+constexpr int BYTES_PER_TEXEL = 4;
 // Lifts a whole pixel clear of the rounding down in which the renderer takes a rectangle's edges.
 constexpr float INTO_THE_PIXEL = 0.25f;
 
@@ -61,8 +57,9 @@ public:
 
     // The four corners of a polygon drawn as two triangles, in order around the edge.
     bool copy_if_upright(std::span<const Vertex* const, 4> corners);
-    // The same for a polygon at any angle, cut or not, whose picture is an upright rectangle of texels.
-    bool copy_if_turned(std::span<const Vertex* const> corners);
+    // Any other polygon under one paint whose texels an affine map takes to its corners, as a turned, cut or skewed
+    // picture's are, is blended pixel by pixel, with filtering.
+    bool blend_if_affine(std::span<const Vertex* const> corners);
     // How many times each edge of the triangle is cut so that its pieces are small enough; 0 for one that cannot be
     // drawn.
     int cuts_for(const Vertex& a, const Vertex& b, const Vertex& c) const;
@@ -86,6 +83,7 @@ private:
     double largest_area_;
     Blend pending_blend_ = Blend::Normal;
     std::vector<SDL_Vertex> pending_;
+    std::vector<Vec2> corners_in_surface_;
 };
 
 bool painted_alike(std::span<const Vertex* const> corners) {
@@ -145,12 +143,11 @@ bool SoftwareBatch::copy_if_upright(std::span<const Vertex* const, 4> corners) {
     return false;
 }
 
-// A picture under one paint that an affine map takes from an upright rectangle of texels to a rectangle turned on the
-// screen is copied with SDL's rotation, which filters it as GL does where the texture scales linearly. What the canvas
-// cut off at an upright clip is cut off again by a clip to the polygon's bounds: the rectangle of the texels that the
-// polygon covers, taken within those bounds, is the polygon. The renderer takes rectangles in whole pixels, so they
-// are rounded to the nearest rather than down.
-bool SoftwareBatch::copy_if_turned(std::span<const Vertex* const> corners) {
+// SDL's own turned copy scales and turns the picture into new surfaces and then blends those, which costs several
+// times as much, and places the picture up to a pixel off. Here each pixel whose centre lies in the polygon takes the
+// four texels around its place in the picture, premultiplied and weighed as GL does, clamped to the texture's edge,
+// and is blended into the window's surface like GL's premultiplied drawing.
+bool SoftwareBatch::blend_if_affine(std::span<const Vertex* const> corners) {
     if (corners.size() < 3 || !painted_alike(corners)) return false;
     const Vec2 origin = corners[0]->position;
     const SDL_FPoint origin_texel = texel_of(*corners[0]);
@@ -174,100 +171,134 @@ bool SoftwareBatch::copy_if_turned(std::span<const Vertex* const> corners) {
         per_row = pv * share(u.x) - pu * share(v.x);
     }
     if (widest < 1) return false;
-    const auto place_of = [&](SDL_FPoint texel) {
-        const SDL_FPoint step = from_origin(texel);
-        return origin + per_column * step.x + per_row * step.y;
-    };
-    SDL_FPoint least = origin_texel;
-    SDL_FPoint most = origin_texel;
-    Vec2 low = origin;
-    Vec2 high = origin;
-    double area = 0;
-    for (std::size_t i = 0; i < corners.size(); ++i) {
-        const SDL_FPoint texel = texel_of(*corners[i]);
-        const Vec2 at = corners[i]->position;
-        const Vec2 mapped = place_of(texel) - at;
+    for (const Vertex* corner : corners) {
+        const SDL_FPoint step = from_origin(texel_of(*corner));
+        const Vec2 mapped = origin + per_column * step.x + per_row * step.y - corner->position;
         if (std::abs(mapped.x) > SAME || std::abs(mapped.y) > SAME) return false;
-        least = {std::min(least.x, texel.x), std::min(least.y, texel.y)};
-        most = {std::max(most.x, texel.x), std::max(most.y, texel.y)};
-        low = {std::min(low.x, at.x), std::min(low.y, at.y)};
-        high = {std::max(high.x, at.x), std::max(high.y, at.y)};
-        const Vec2 next = corners[(i + 1) % corners.size()]->position;
-        area += (static_cast<double>(at.x) * next.y - static_cast<double>(next.x) * at.y) / 2;
     }
-    const float column_length = per_column.length();
-    const float row_length = per_row.length();
-    const double square = static_cast<double>(per_column.x) * per_row.x + static_cast<double>(per_column.y) * per_row.y;
-    if (std::abs(square) > SQUARE * column_length * row_length) return false;
+    const double determinant =
+        static_cast<double>(per_column.x) * per_row.y - static_cast<double>(per_row.x) * per_column.y;
+    if (std::abs(determinant) < SAME) return false;
 
-    // Texels of a frame lie on whole numbers. A side that no edge of the polygon lies on was made by the clip: there
-    // the picture goes on a little further, as GL's does past the clip, since SDL fades the border of what it turns.
-    const auto on_side = [&](float SDL_FPoint::*coordinate, float bound) {
-        return std::ranges::count_if(
-                   corners, [&](const Vertex* corner) { return same(texel_of(*corner).*coordinate, bound); }) >= 2;
-    };
-    const auto beyond = [&](float SDL_FPoint::*coordinate, float bound, float way) {
-        return on_side(coordinate, bound) ? bound : bound + way * CLIPPED_MARGIN;
-    };
-    const int source_left = std::max(0, static_cast<int>(std::floor(beyond(&SDL_FPoint::x, least.x, -1) + SAME)));
-    const int source_top = std::max(0, static_cast<int>(std::floor(beyond(&SDL_FPoint::y, least.y, -1) + SAME)));
-    const SDL_Rect source{
-        source_left, source_top,
-        std::min(texels_.w, static_cast<int>(std::ceil(beyond(&SDL_FPoint::x, most.x, 1) - SAME))) - source_left,
-        std::min(texels_.h, static_cast<int>(std::ceil(beyond(&SDL_FPoint::y, most.y, 1) - SAME))) - source_top};
-    if (source.w <= 0 || source.h <= 0) return false;
-    const float width = column_length * static_cast<float>(source.w);
-    const float height = row_length * static_cast<float>(source.h);
-    const Vec2 middle = place_of({static_cast<float>(source.x) + static_cast<float>(source.w) / 2,
-                                  static_cast<float>(source.y) + static_cast<float>(source.h) / 2});
-    // SDL mirrors the picture within the rectangle and then turns it clockwise, y pointing down.
-    const bool mirrored = per_column.x * per_row.y - per_column.y * per_row.x < 0;
-    const Vec2 row_way = per_column * (mirrored ? -1.0f : 1.0f);
-    double degrees = std::atan2(row_way.y, row_way.x) * 180 / M_PI;
-    // SDL turns by quarter turns exactly; at any other angle its picture lies a fraction of a pixel along its own axes
-    // from where GL puts it, which is taken back here.
-    const double quarters = std::round(degrees / QUARTER_TURN);
-    Vec2 middle_drawn = middle;
-    if (std::abs(degrees - quarters * QUARTER_TURN) < SAME_ANGLE) {
-        degrees = quarters * QUARTER_TURN;
-    } else {
-        const auto radians = static_cast<float>(degrees * M_PI / 180);
-        const Vec2 x_axis{std::cos(radians), std::sin(radians)};
-        const Vec2 y_axis{-x_axis.y, x_axis.x};
-        // Before it turns a picture, SDL scales it to the rectangle's size, which moves it by half a texel.
-        const auto stretch_drift = [](float pixels, int texels) {
-            return std::lround(pixels) == texels ? 0.0f : pixels / static_cast<float>(texels) / 2;
-        };
-        const Vec2 drift =
-            x_axis * (TURN_DRIFT.x + (mirrored ? -1.0f : 1.0f) * stretch_drift(width * scale_.x, source.w)) +
-            y_axis * (TURN_DRIFT.y + stretch_drift(height * scale_.y, source.h));
-        middle_drawn = middle - Vec2{drift.x / scale_.x, drift.y / scale_.y};
-    }
-
+    // The pixels are the window's own: what SDL has queued goes first.
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    if (!window || SDL_GetRenderTarget(renderer_)) return false;
     flush();
-    const auto pixel = [](float at, float scale) { return std::round(at * scale); };
-    const float left = pixel(middle_drawn.x - width / 2, scale_.x);
-    const float top = pixel(middle_drawn.y - height / 2, scale_.y);
-    const float right = pixel(middle_drawn.x + width / 2, scale_.x);
-    const float bottom = pixel(middle_drawn.y + height / 2, scale_.y);
-    if (right <= left || bottom <= top) return true;
-    const SDL_FRect target{(left + INTO_THE_PIXEL) / scale_.x, (top + INTO_THE_PIXEL) / scale_.y,
-                           (right - left + INTO_THE_PIXEL) / scale_.x, (bottom - top + INTO_THE_PIXEL) / scale_.y};
-    const bool cut = std::abs(area) < static_cast<double>(width) * height - SAME;
-    SDL_Rect outer_clip{};
-    const bool outer_clipped = SDL_RenderIsClipEnabled(renderer_);
-    if (cut) {
-        SDL_RenderGetClipRect(renderer_, &outer_clip);
+    SDL_RenderFlush(renderer_);
+    SDL_Surface* screen = SDL_GetWindowSurface(window);
+    if (!screen || screen->format->BytesPerPixel != 4) return false;
+    void* locked = nullptr;
+    int texture_pitch = 0;
+    if (SDL_LockTexture(texture_, nullptr, &locked, &texture_pitch) != 0) return false;
+    const auto* texels = static_cast<const std::uint8_t*>(locked);
+
+    // From the renderer's logical pixels to the surface's, within its viewport and clip.
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(renderer_, &viewport);
+    const auto in_surface = [this](float x, float y) { return Vec2{x * scale_.x, y * scale_.y}; };
+    const auto surface_rect = [&](const SDL_Rect& rect, int x, int y) {
+        const Vec2 low = in_surface(static_cast<float>(x), static_cast<float>(y));
+        const Vec2 high = in_surface(static_cast<float>(x + rect.w), static_cast<float>(y + rect.h));
         const auto whole = [](float at) { return static_cast<int>(std::lround(at)); };
-        SDL_Rect bounds{whole(low.x), whole(low.y), whole(high.x) - whole(low.x), whole(high.y) - whole(low.y)};
-        if (outer_clipped) SDL_IntersectRect(&bounds, &outer_clip, &bounds);
-        SDL_RenderSetClipRect(renderer_, &bounds);
+        return SDL_Rect{whole(low.x), whole(low.y), whole(high.x) - whole(low.x), whole(high.y) - whole(low.y)};
+    };
+    SDL_Rect bounds = surface_rect(viewport, viewport.x, viewport.y);
+    const SDL_Rect whole_surface{0, 0, screen->w, screen->h};
+    SDL_IntersectRect(&bounds, &whole_surface, &bounds);
+    if (SDL_RenderIsClipEnabled(renderer_)) {
+        SDL_Rect clip{};
+        SDL_RenderGetClipRect(renderer_, &clip);
+        const SDL_Rect clip_in_surface = surface_rect(clip, clip.x + viewport.x, clip.y + viewport.y);
+        SDL_IntersectRect(&bounds, &clip_in_surface, &bounds);
     }
-    const Blend blend = blend_of(corners[0]->paint);
-    set_blend(blend, straight(corners[0]->paint, blend));
-    SDL_RenderCopyExF(renderer_, texture_, &source, &target, degrees, nullptr,
-                      mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
-    if (cut) SDL_RenderSetClipRect(renderer_, outer_clipped ? &outer_clip : nullptr);
+    std::vector<Vec2>& at = corners_in_surface_;
+    at.clear();
+    for (const Vertex* corner : corners) {
+        at.push_back(in_surface(corner->position.x + static_cast<float>(viewport.x),
+                                corner->position.y + static_cast<float>(viewport.y)));
+    }
+    const Vec2 from = at[0];
+    // From surface pixels to texels.
+    const std::array<double, 4> inverse{per_row.y / determinant, -per_row.x / determinant, -per_column.y / determinant,
+                                        per_column.x / determinant};
+    const double step_u = inverse[0] / scale_.x;
+    const double step_v = inverse[2] / scale_.x;
+    const auto [top, bottom] = std::ranges::minmax(at, {}, &Vec2::y);
+    // Bounded first, since a corner may lie far outside the window.
+    const auto row_of = [&screen](float y) {
+        return static_cast<int>(std::ceil(std::clamp(y, -1.0f, static_cast<float>(screen->h) + 1) - HALF_PIXEL));
+    };
+    const int first_row = std::max(bounds.y, row_of(top.y));
+    const int end_row = std::min(bounds.y + bounds.h, row_of(bottom.y));
+    const SDL_PixelFormat& format = *screen->format;
+    const Paint& paint = corners[0]->paint;
+    // Texels weigh in at 255 times their alpha, so the paint's colour is divided once more.
+    constexpr float SQUARED = 255.0f * 255.0f;
+    const std::array<float, 3> tint{paint.r / SQUARED, paint.g / SQUARED, paint.b / SQUARED};
+    const float cover = paint.a / 255.0f / 255.0f;
+    for (int y = first_row; y < end_row; ++y) {
+        // The polygon is convex: the row's centre line crosses its edges twice.
+        const float middle_y = static_cast<float>(y) + HALF_PIXEL;
+        float left = std::numeric_limits<float>::max();
+        float right = std::numeric_limits<float>::lowest();
+        for (std::size_t i = 0; i < at.size(); ++i) {
+            const Vec2 a = at[i];
+            const Vec2 b = at[(i + 1) % at.size()];
+            if ((a.y <= middle_y) == (b.y <= middle_y)) continue;
+            const float x = a.x + (middle_y - a.y) * (b.x - a.x) / (b.y - a.y);
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+        if (left > right) continue;
+        const int first = std::max(bounds.x, static_cast<int>(std::ceil(std::max(left, -1.0f) - HALF_PIXEL)));
+        const int end =
+            std::min(bounds.x + bounds.w,
+                     static_cast<int>(std::ceil(std::min(right, static_cast<float>(screen->w) + 1) - HALF_PIXEL)));
+        if (first >= end) continue;
+        const double across = (first + HALF_PIXEL - from.x) / scale_.x;
+        const double down = (middle_y - from.y) / scale_.y;
+        // Texel centres lie on halves.
+        double u = origin_texel.x + inverse[0] * across + inverse[1] * down - HALF_PIXEL;
+        double v = origin_texel.y + inverse[2] * across + inverse[3] * down - HALF_PIXEL;
+        auto* row = reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(screen->pixels) + y * screen->pitch);
+        for (int x = first; x < end; ++x, u += step_u, v += step_v) {
+            const double column = std::floor(u);
+            const double line = std::floor(v);
+            const auto right_share = static_cast<float>(u - column);
+            const auto lower_share = static_cast<float>(v - line);
+            const int left_column = std::clamp(static_cast<int>(column), 0, texels_.w - 1);
+            const int right_column = std::clamp(static_cast<int>(column) + 1, 0, texels_.w - 1);
+            const int upper_line = std::clamp(static_cast<int>(line), 0, texels_.h - 1);
+            const int lower_line = std::clamp(static_cast<int>(line) + 1, 0, texels_.h - 1);
+            float red = 0;
+            float green = 0;
+            float blue = 0;
+            float alpha = 0;
+            const auto take = [&](int texel_column, int texel_line, float weight) {
+                const std::uint8_t* texel = texels + texel_line * texture_pitch + texel_column * BYTES_PER_TEXEL;
+                const float weighed = texel[3] * weight;
+                red += texel[0] * weighed;
+                green += texel[1] * weighed;
+                blue += texel[2] * weighed;
+                alpha += weighed;
+            };
+            take(left_column, upper_line, (1 - right_share) * (1 - lower_share));
+            take(right_column, upper_line, right_share * (1 - lower_share));
+            take(left_column, lower_line, (1 - right_share) * lower_share);
+            take(right_column, lower_line, right_share * lower_share);
+            if (alpha <= 0) continue;
+            const float kept = 1 - alpha * cover;
+            const Uint32 was = row[x];
+            const auto blend = [&](float added, Uint32 mask, Uint8 shift) {
+                const auto under = static_cast<float>((was & mask) >> shift);
+                return static_cast<Uint32>(std::min(255.0f, added + under * kept + HALF_PIXEL)) << shift;
+            };
+            row[x] = (was & format.Amask) | blend(red * tint[0], format.Rmask, format.Rshift) |
+                     blend(green * tint[1], format.Gmask, format.Gshift) |
+                     blend(blue * tint[2], format.Bmask, format.Bshift);
+        }
+    }
+    SDL_UnlockTexture(texture_);
     return true;
 }
 
@@ -349,7 +380,7 @@ void draw_in_software(SDL_Renderer* renderer, SDL_Texture* texture, std::span<co
         corners.assign({&at(3 * first)});
         for (std::size_t t = first; t < end; ++t) corners.push_back(&at(3 * t + 1));
         corners.push_back(&at(3 * end - 1));
-        if (batch.copy_if_turned(corners)) continue;
+        if (batch.blend_if_affine(corners)) continue;
         // All triangles of a polygon are cut alike.
         int cuts = 1;
         for (std::size_t t = first; t < end && cuts > 0; ++t) {

@@ -122,7 +122,7 @@ TEST(SoftwareRenderer, DrawsABattleWithEffectsAsGlDoes) {
 
 using SoftwareDrawing = EngineTest;
 
-// Turned pictures, even one cut by the window's edge, are copied with SDL's filtered rotation, and upright ones whole.
+// Turned pictures, even one cut by the window's edge, are filtered as on GL; upright ones are copied whole.
 TEST_F(SoftwareDrawing, ATurnedPictureThatFillsTheWindowAndAdditiveLight) {
     // A window as large as a small desktop's, in which half of it is one triangle.
     engine::director().set_frame_size({1600, 800});
