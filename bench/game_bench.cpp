@@ -64,11 +64,14 @@ Figures battle_frame_in_a_window(Renderer renderer) {
         keep_fighting();
         meter.run_frame();
     }
-    return meter.figures();
+    Figures figures = meter.figures();
+    figures["in_software"] = window->in_software();
+    return figures;
 }
 
 Figures battle_frame_in_a_window_on_software_gl() { return battle_frame_in_a_window(Renderer::SoftwareGl); }
 Figures battle_frame_in_a_window_on_sdl_renderer() { return battle_frame_in_a_window(Renderer::Sdl); }
+Figures battle_frame_in_a_window_on_picked_renderer() { return battle_frame_in_a_window(Renderer::Picked); }
 
 // The budget is 300 times real time.
 Figures battle_without_window() {
@@ -167,6 +170,7 @@ Figures memory_with_software_gl() {
 SCENARIO(battle_frame);
 SCENARIO(battle_frame_in_a_window_on_software_gl);
 SCENARIO(battle_frame_in_a_window_on_sdl_renderer);
+SCENARIO(battle_frame_in_a_window_on_picked_renderer);
 SCENARIO(battle_without_window);
 SCENARIO(first_picture);
 SCENARIO(loader);

@@ -27,9 +27,10 @@ Figures main_menu(Renderer renderer) {
     must(std::getenv("DISPLAY") != nullptr, "find an X display: start the benchmark with bench/run");
     update_policyinfo(1);
     const std::string log = temp_dir() + "game.log";
+    const char* driver = driver_of(renderer);
     const Program game(
-        Program::started(std::string("env SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=") +
-                             (renderer == Renderer::SoftwareGl ? "opengl" : "software") +
+        Program::started(std::string("env -u SDL_RENDER_DRIVER SDL_AUDIODRIVER=dummy ") +
+                             (driver ? std::string("SDL_RENDER_DRIVER=") + driver : "") +
                              " '" KELVARION_BUILD_DIR "/kelvarion' --lang en --verbose --data-dir '" + temp_dir() + "'",
                          log),
         log);
@@ -38,11 +39,14 @@ Figures main_menu(Renderer renderer) {
     const auto cpu = game.cpu_percent(IDLE_SECONDS);
     const auto peak = game.peak_mib();
     must(cpu && peak && game.running(), "watch the game at its main menu");
-    return {{"idle_cpu_percent", cpu.value_or(0)}, {"peak_mib", peak.value_or(0)}};
+    Figures figures{{"idle_cpu_percent", cpu.value_or(0)}, {"peak_mib", peak.value_or(0)}};
+    if (renderer == Renderer::Picked) figures["in_software"] = game.wait_for_line("SDL's software renderer", 1);
+    return figures;
 }
 
 Figures main_menu_on_software_gl() { return main_menu(Renderer::SoftwareGl); }
 Figures main_menu_on_sdl_renderer() { return main_menu(Renderer::Sdl); }
+Figures main_menu_on_picked_renderer() { return main_menu(Renderer::Picked); }
 
 // Ends the main loop once it has idled for a while, and keeps the processor time that the idling took.
 struct IdleWatch : engine::Node {
@@ -72,11 +76,12 @@ Figures battle_waiting_for_go(Renderer renderer) {
     auto* watch = engine::director().running_scene()->add_child(engine::make<IdleWatch>());
     watch->schedule_update();
     desktop::run_main_loop(game.app, *window);
-    return {{"idle_cpu_percent", watch->cpu_percent}};
+    return {{"idle_cpu_percent", watch->cpu_percent}, {"in_software", window->in_software()}};
 }
 
 Figures battle_waiting_for_go_on_software_gl() { return battle_waiting_for_go(Renderer::SoftwareGl); }
 Figures battle_waiting_for_go_on_sdl_renderer() { return battle_waiting_for_go(Renderer::Sdl); }
+Figures battle_waiting_for_go_on_picked_renderer() { return battle_waiting_for_go(Renderer::Picked); }
 
 // Wesnoth 1.16, where it is installed, on an X display of its own at 1280x720, without sound. It says nothing when its
 // screen is up, so the wait ends when the loading is over and its processor time falls.
@@ -112,7 +117,9 @@ Figures wesnoth_battle() { return wesnoth("--multiplayer --controller 1:human --
 
 SCENARIO(main_menu_on_software_gl);
 SCENARIO(main_menu_on_sdl_renderer);
+SCENARIO(main_menu_on_picked_renderer);
 SCENARIO(battle_waiting_for_go_on_software_gl);
 SCENARIO(battle_waiting_for_go_on_sdl_renderer);
+SCENARIO(battle_waiting_for_go_on_picked_renderer);
 SCENARIO(wesnoth_main_menu);
 SCENARIO(wesnoth_battle);

@@ -2,7 +2,7 @@
 // own Time and CPU columns are left out: they would time the parent, which only waits for the scenario's process.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
+#include <array>
 #include <cstdio>
 #include <map>
 #include <optional>
@@ -10,28 +10,28 @@
 
 namespace {
 
-// Met when below Wesnoth's figure of the same run where `beside` says so and Wesnoth ran, else when at most `most`.
+// Met when at most `share` of Wesnoth's figure of the same run where `beside` says so and Wesnoth ran, else when at
+// most `most`. The goals hold for the renderer that the game picks by itself, on Mesa's software GL.
 struct Goal {
     const char* what;
     const char* ours;    // scenario/figure
-    const char* theirs;  // Wesnoth's
+    const char* theirs;  // Wesnoth's, or null
     double most;
     bool beside = true;
+    double share = 1;
 };
 
+// Without Wesnoth, the idle CPU is held to what it took here before: 56 % at its main menu and 77 % in its battle.
 constexpr Goal GOALS[]{
-    {"peak memory at the main menu, MiB, software GL", "main_menu_on_software_gl/peak_mib",
-     "wesnoth_main_menu/peak_mib", 160, false},
-    {"idle CPU at the main menu, % of a core, software GL", "main_menu_on_software_gl/idle_cpu_percent",
-     "wesnoth_main_menu/idle_cpu_percent", 60},
-    {"idle CPU in a battle waiting for GO, software GL", "battle_waiting_for_go_on_software_gl/idle_cpu_percent",
-     "wesnoth_battle/idle_cpu_percent", 90},
-    {"peak memory at the main menu, MiB, SDL renderer", "main_menu_on_sdl_renderer/peak_mib",
-     "wesnoth_main_menu/peak_mib", 160, false},
-    {"idle CPU at the main menu, SDL renderer", "main_menu_on_sdl_renderer/idle_cpu_percent",
-     "wesnoth_main_menu/idle_cpu_percent", 60},
-    {"idle CPU in a battle waiting for GO, SDL renderer", "battle_waiting_for_go_on_sdl_renderer/idle_cpu_percent",
-     "wesnoth_battle/idle_cpu_percent", 90},
+    {"peak memory at the main menu, MiB", "main_menu_on_picked_renderer/peak_mib", "wesnoth_main_menu/peak_mib", 100,
+     false},
+    {"idle CPU at the main menu, % of a core, half of Wesnoth's", "main_menu_on_picked_renderer/idle_cpu_percent",
+     "wesnoth_main_menu/idle_cpu_percent", 28, true, 0.5},
+    {"idle CPU in a battle waiting for GO, % of a core", "battle_waiting_for_go_on_picked_renderer/idle_cpu_percent",
+     "wesnoth_battle/idle_cpu_percent", 77},
+    {"whole battle frame, median, ms", "battle_frame_in_a_window_on_picked_renderer/whole_median_ms", nullptr, 16.7,
+     false},
+    {"whole battle frame, p99, ms", "battle_frame_in_a_window_on_picked_renderer/whole_p99_ms", nullptr, 25, false},
 };
 
 class Report : public benchmark::BenchmarkReporter {
@@ -61,18 +61,20 @@ public:
     }
 
     void Finalize() override {
-        std::printf("\n%-54s %10s %10s %10s  %s\n", "goal", "Kelvarion", "Wesnoth", "limit", "met");
+        std::printf("\nOn the renderer that the game picks by itself:\n");
+        std::printf("%-58s %10s %10s %10s  %s\n", "goal", "Kelvarion", "Wesnoth", "limit", "met");
         for (const Goal& goal : GOALS) {
             const auto ours = figure(goal.ours);
             const auto theirs = goal.theirs ? figure(goal.theirs) : std::nullopt;
             if (!ours && !failed(goal.ours)) continue;  // not run
-            const bool met = ours && (goal.beside && theirs ? *ours < *theirs : *ours <= goal.most);
-            std::printf("%-54s %10s %10s %10.0f  %s\n", goal.what, text(ours, failed(goal.ours)).c_str(),
-                        text(theirs, false).c_str(), goal.most, met ? "yes" : "no");
+            const double limit = goal.beside && theirs ? *theirs * goal.share : goal.most;
+            const bool met = ours && *ours <= limit;
+            std::printf("%-58s %10s %10s %10.1f  %s\n", goal.what, text(ours, failed(goal.ours)).c_str(),
+                        text(theirs, false).c_str(), limit, met ? "yes" : "no");
         }
         std::printf(
-            "Memory is met at most at its limit; idle CPU below Wesnoth's in the same run, or without Wesnoth at "
-            "most at its limit.\n");
+            "Each is met at most at its limit. The idle CPU's limit is Wesnoth's figure of the same run, or half of "
+            "it, and without Wesnoth the fixed one.\n");
     }
 
 private:
@@ -83,7 +85,9 @@ private:
     bool failed(const std::string& key) const { return failed_.contains(key.substr(0, key.find('/'))); }
     static std::string text(std::optional<double> value, bool failed) {
         if (!value) return failed ? "failed" : "-";
-        return std::to_string(static_cast<long>(std::lround(*value)));
+        std::array<char, 32> digits{};
+        std::snprintf(digits.data(), digits.size(), "%.1f", *value);
+        return digits.data();
     }
 
     std::map<std::string, double> figures_;

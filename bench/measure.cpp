@@ -48,7 +48,11 @@ std::unique_ptr<engine::Display> open_window(Renderer renderer) {
         engine::log("Error, no X display to open a window on: start the benchmark with bench/run");
         return nullptr;
     }
-    setenv("SDL_RENDER_DRIVER", renderer == Renderer::SoftwareGl ? "opengl" : "software", 1);
+    if (const char* driver = driver_of(renderer)) {
+        setenv("SDL_RENDER_DRIVER", driver, 1);
+    } else {
+        unsetenv("SDL_RENDER_DRIVER");
+    }
     std::string error;
     auto window =
         engine::Display::open("Kelvarion", engine::director().frame_size(), engine::Display::Mode::Windowed, error);

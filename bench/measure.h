@@ -29,11 +29,19 @@ private:
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 
-enum class Renderer { SoftwareGl, Sdl };
-inline const char* name_of(Renderer renderer) { return renderer == Renderer::SoftwareGl ? "gl" : "sdl"; }
+// Mesa's GL or SDL's own software renderer, asked for by name, or the one that the game picks by itself.
+enum class Renderer { SoftwareGl, Sdl, Picked };
+// The setting of SDL_RENDER_DRIVER that asks for it; null for none.
+inline const char* driver_of(Renderer renderer) {
+    switch (renderer) {
+        case Renderer::SoftwareGl: return "opengl";
+        case Renderer::Sdl: return "software";
+        case Renderer::Picked: return nullptr;
+    }
+    return nullptr;
+}
 
-// A real window on the X display, as the game opens it, drawn by Mesa's GL or by SDL's own software renderer. Null,
-// with a logged error, where there is none.
+// A real window on the X display, as the game opens it. Null, with a logged error, where there is none.
 std::unique_ptr<engine::Display> open_window(Renderer renderer);
 
 // Times frames. "list" is the update and the building of the draw list; with a window, "whole" adds drawing and

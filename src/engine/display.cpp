@@ -10,6 +10,7 @@
 
 #include "engine/log.h"
 #include "engine/png_reader.h"
+#include "engine/renderer_choice.h"
 #include "engine/software_drawing.h"
 
 namespace engine {
@@ -64,12 +65,6 @@ private:
     std::size_t next_row_ = 0;
 };
 
-// SDL takes a renderer that is asked for by name before any other.
-bool software_asked() {
-    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-    return driver && SDL_strcasecmp(driver, SOFTWARE_RENDERER) == 0;
-}
-
 int software_renderer_index() {
     for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
         SDL_RendererInfo info;
@@ -101,6 +96,10 @@ std::unique_ptr<Display> Display::open(const char* title, Size pixels, Mode mode
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    // SDL takes a renderer that is asked for by name before any other. The probe runs before this process starts its
+    // own video, so that a child can make its window on a connection of its own.
+    const RendererChoice choice = choose_renderer(SDL_GetHint(SDL_HINT_RENDER_DRIVER), probe_gl_renderer);
+    if (!choice.why.empty()) log("%s", choice.why.c_str());
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail(SDL_GetError());
     std::unique_ptr<Display> display(new Display);
     if (fell_back_to_no_display()) return fail("there is no display");
@@ -117,7 +116,7 @@ std::unique_ptr<Display> Display::open(const char* title, Size pixels, Mode mode
             SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags | more_flags));
         return display->window_ != nullptr;
     };
-    display->software_ = software_asked();
+    display->software_ = choice.kind == RendererKind::Software;
     if (!display->software_) {
         if (open_window(SDL_WINDOW_OPENGL)) {
             display->renderer_.reset(
@@ -174,7 +173,10 @@ Display::Uploaded& Display::uploaded(const Texture& texture) {
 std::string Display::upload(const Texture& texture, std::unique_ptr<SDL_Texture, Deleter>& result) {
     PixelSource source(texture);
     if (std::string fault = source.fault(); !fault.empty()) return fault;
-    result.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture.width,
+    // The software renderer's textures are plain surfaces either way; a streaming one can be locked, which turned
+    // pictures need to be read (see software_drawing.h).
+    result.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32,
+                                   software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, texture.width,
                                    texture.height));
     if (!result) return SDL_GetError();
 
@@ -264,6 +266,9 @@ bool Display::draw(const Canvas& canvas) {
         }
         SDL_RenderCopy(renderer_.get(), picture_.get(), nullptr, nullptr);
     }
+    // A picture drawn and never presented leaves changes on the screen that the next frame's do not cover.
+    present_whole_ = unpresented_;
+    unpresented_ = true;
     return true;
 }
 
@@ -289,7 +294,27 @@ int Display::set_target(SDL_Texture* texture) {
     return target_call_ ? target_call_(renderer_.get(), texture) : SDL_SetRenderTarget(renderer_.get(), texture);
 }
 
-void Display::present() { SDL_RenderPresent(renderer_.get()); }
+// SDL's software renderer draws into the window's own surface, which keeps the whole picture, so only the parts that
+// changed need to reach the screen, where the window shows the frame pixel for pixel.
+void Display::present() {
+    const bool whole = present_whole_ || changes_.all_changed();
+    unpresented_ = false;
+    if (software_ && !whole) {
+        int width = 0;
+        int height = 0;
+        SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+        if (Size{width, height} == frame_size_) {
+            std::vector<SDL_Rect> areas;
+            for (const PixelRect& area : changes_.changed_rects())
+                areas.push_back({area.x, area.y, area.width, area.height});
+            SDL_RenderFlush(renderer_.get());
+            if (SDL_UpdateWindowSurfaceRects(window_.get(), areas.data(), static_cast<int>(areas.size())) == 0) {
+                return;
+            }
+        }
+    }
+    SDL_RenderPresent(renderer_.get());
+}
 
 // From the kept picture where there is one, since a frame that changed nothing drew nothing on the screen.
 Display::Pixels Display::read_pixels() {

@@ -31,7 +31,8 @@ public:
     Display& operator=(const Display&) = delete;
     ~Display();
 
-    // On SDL's software renderer, when it was asked for or no GL could be had.
+    // On SDL's software renderer: when it was asked for, when GL is itself drawn by the processor, or when no GL could
+    // be had.
     bool in_software() const { return software_; }
     // What mouse positions count in, whatever the window's size.
     Size frame_size() const { return frame_size_; }
@@ -39,6 +40,7 @@ public:
     // Draws what differs from the last picture, and returns false when nothing does: then there is nothing to
     // present either.
     bool draw(const Canvas& canvas);
+    // Puts what the last draw changed on the screen.
     void present();
     // The next draw draws everything, as a window that was exposed or resized needs.
     void invalidate() { changes_.invalidate(); }
@@ -91,6 +93,9 @@ private:
     // renderer and where the renderer cannot draw into a texture, and then every changed frame is drawn whole.
     std::unique_ptr<SDL_Texture, Deleter> picture_;
     bool picture_refused_ = false;
+    // On the software renderer, which presents only what changed.
+    bool unpresented_ = false;
+    bool present_whole_ = false;
     TargetCall target_call_ = nullptr;
 };
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace engine {
@@ -20,6 +22,8 @@ constexpr int LEAST_TEXELS = 256;
 constexpr double MOST_CUTS = 256;
 // Corners closer than this, in pixels or texels, count as lying on one line.
 constexpr float SAME = 1.0f / 64;
+constexpr float HALF_PIXEL = 0.5f;
+constexpr int BYTES_PER_TEXEL = 4;
 // Lifts a whole pixel clear of the rounding down in which the renderer takes a rectangle's edges.
 constexpr float INTO_THE_PIXEL = 0.25f;
 
@@ -53,6 +57,9 @@ public:
 
     // The four corners of a polygon drawn as two triangles, in order around the edge.
     bool copy_if_upright(std::span<const Vertex* const, 4> corners);
+    // Any other polygon under one paint whose texels an affine map takes to its corners, as a turned, cut or skewed
+    // picture's are, is blended pixel by pixel, with filtering.
+    bool blend_if_affine(std::span<const Vertex* const> corners);
     // How many times each edge of the triangle is cut so that its pieces are small enough; 0 for one that cannot be
     // drawn.
     int cuts_for(const Vertex& a, const Vertex& b, const Vertex& c) const;
@@ -76,7 +83,15 @@ private:
     double largest_area_;
     Blend pending_blend_ = Blend::Normal;
     std::vector<SDL_Vertex> pending_;
+    std::vector<Vec2> corners_in_surface_;
 };
+
+bool painted_alike(std::span<const Vertex* const> corners) {
+    return std::ranges::all_of(corners, [&first = corners[0]->paint](const Vertex* corner) {
+        const Paint& paint = corner->paint;
+        return paint.r == first.r && paint.g == first.g && paint.b == first.b && paint.a == first.a;
+    });
+}
 
 // An upright picture, flipped or not, under one paint is copied: that keeps it filtered like on GL.
 bool SoftwareBatch::copy_if_upright(std::span<const Vertex* const, 4> corners) {
@@ -84,12 +99,7 @@ bool SoftwareBatch::copy_if_upright(std::span<const Vertex* const, 4> corners) {
     const Vertex& opposite = *corners[2];
     std::array<SDL_FPoint, 4> texels{};
     std::ranges::transform(corners, texels.begin(), [this](const Vertex* corner) { return texel_of(*corner); });
-    const auto painted_alike = [&first](const Vertex* corner) {
-        const Paint& a = corner->paint;
-        const Paint& b = first.paint;
-        return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
-    };
-    if (!std::ranges::all_of(corners, painted_alike)) return false;
+    if (!painted_alike(corners)) return false;
     // Along each edge either x or y stays, and with it the texel's column or row.
     for (const bool x_first : {true, false}) {
         bool upright = true;
@@ -131,6 +141,165 @@ bool SoftwareBatch::copy_if_upright(std::span<const Vertex* const, 4> corners) {
         return true;
     }
     return false;
+}
+
+// SDL's own turned copy scales and turns the picture into new surfaces and then blends those, which costs several
+// times as much, and places the picture up to a pixel off. Here each pixel whose centre lies in the polygon takes the
+// four texels around its place in the picture, premultiplied and weighed as GL does, clamped to the texture's edge,
+// and is blended into the window's surface like GL's premultiplied drawing.
+bool SoftwareBatch::blend_if_affine(std::span<const Vertex* const> corners) {
+    if (corners.size() < 3 || !painted_alike(corners)) return false;
+    const Vec2 origin = corners[0]->position;
+    const SDL_FPoint origin_texel = texel_of(*corners[0]);
+    const auto from_origin = [&origin_texel](SDL_FPoint texel) {
+        return SDL_FPoint{texel.x - origin_texel.x, texel.y - origin_texel.y};
+    };
+    // The map's columns, texel x and texel y in pixels, from the fan's widest triangle in texels.
+    double widest = 0;
+    Vec2 per_column;
+    Vec2 per_row;
+    for (std::size_t i = 1; i + 1 < corners.size(); ++i) {
+        const SDL_FPoint u = from_origin(texel_of(*corners[i]));
+        const SDL_FPoint v = from_origin(texel_of(*corners[i + 1]));
+        const double determinant = static_cast<double>(u.x) * v.y - static_cast<double>(u.y) * v.x;
+        if (std::abs(determinant) <= widest) continue;
+        widest = std::abs(determinant);
+        const Vec2 pu = corners[i]->position - origin;
+        const Vec2 pv = corners[i + 1]->position - origin;
+        const auto share = [determinant](float part) { return static_cast<float>(part / determinant); };
+        per_column = pu * share(v.y) - pv * share(u.y);
+        per_row = pv * share(u.x) - pu * share(v.x);
+    }
+    if (widest < 1) return false;
+    for (const Vertex* corner : corners) {
+        const SDL_FPoint step = from_origin(texel_of(*corner));
+        const Vec2 mapped = origin + per_column * step.x + per_row * step.y - corner->position;
+        if (std::abs(mapped.x) > SAME || std::abs(mapped.y) > SAME) return false;
+    }
+    const double determinant =
+        static_cast<double>(per_column.x) * per_row.y - static_cast<double>(per_row.x) * per_column.y;
+    if (std::abs(determinant) < SAME) return false;
+
+    // The pixels are the window's own: what SDL has queued goes first.
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    if (!window || SDL_GetRenderTarget(renderer_)) return false;
+    flush();
+    SDL_RenderFlush(renderer_);
+    SDL_Surface* screen = SDL_GetWindowSurface(window);
+    if (!screen || screen->format->BytesPerPixel != 4) return false;
+    void* locked = nullptr;
+    int texture_pitch = 0;
+    if (SDL_LockTexture(texture_, nullptr, &locked, &texture_pitch) != 0) return false;
+    const auto* texels = static_cast<const std::uint8_t*>(locked);
+
+    // From the renderer's logical pixels to the surface's, within its viewport and clip.
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(renderer_, &viewport);
+    const auto in_surface = [this](float x, float y) { return Vec2{x * scale_.x, y * scale_.y}; };
+    const auto surface_rect = [&](const SDL_Rect& rect, int x, int y) {
+        const Vec2 low = in_surface(static_cast<float>(x), static_cast<float>(y));
+        const Vec2 high = in_surface(static_cast<float>(x + rect.w), static_cast<float>(y + rect.h));
+        const auto whole = [](float at) { return static_cast<int>(std::lround(at)); };
+        return SDL_Rect{whole(low.x), whole(low.y), whole(high.x) - whole(low.x), whole(high.y) - whole(low.y)};
+    };
+    SDL_Rect bounds = surface_rect(viewport, viewport.x, viewport.y);
+    const SDL_Rect whole_surface{0, 0, screen->w, screen->h};
+    SDL_IntersectRect(&bounds, &whole_surface, &bounds);
+    if (SDL_RenderIsClipEnabled(renderer_)) {
+        SDL_Rect clip{};
+        SDL_RenderGetClipRect(renderer_, &clip);
+        const SDL_Rect clip_in_surface = surface_rect(clip, clip.x + viewport.x, clip.y + viewport.y);
+        SDL_IntersectRect(&bounds, &clip_in_surface, &bounds);
+    }
+    std::vector<Vec2>& at = corners_in_surface_;
+    at.clear();
+    for (const Vertex* corner : corners) {
+        at.push_back(in_surface(corner->position.x + static_cast<float>(viewport.x),
+                                corner->position.y + static_cast<float>(viewport.y)));
+    }
+    const Vec2 from = at[0];
+    // From surface pixels to texels.
+    const std::array<double, 4> inverse{per_row.y / determinant, -per_row.x / determinant, -per_column.y / determinant,
+                                        per_column.x / determinant};
+    const double step_u = inverse[0] / scale_.x;
+    const double step_v = inverse[2] / scale_.x;
+    const auto [top, bottom] = std::ranges::minmax(at, {}, &Vec2::y);
+    // Bounded first, since a corner may lie far outside the window.
+    const auto row_of = [&screen](float y) {
+        return static_cast<int>(std::ceil(std::clamp(y, -1.0f, static_cast<float>(screen->h) + 1) - HALF_PIXEL));
+    };
+    const int first_row = std::max(bounds.y, row_of(top.y));
+    const int end_row = std::min(bounds.y + bounds.h, row_of(bottom.y));
+    const SDL_PixelFormat& format = *screen->format;
+    const Paint& paint = corners[0]->paint;
+    // Texels weigh in at 255 times their alpha, so the paint's colour is divided once more.
+    constexpr float SQUARED = 255.0f * 255.0f;
+    const std::array<float, 3> tint{paint.r / SQUARED, paint.g / SQUARED, paint.b / SQUARED};
+    const float cover = paint.a / 255.0f / 255.0f;
+    for (int y = first_row; y < end_row; ++y) {
+        // The polygon is convex: the row's centre line crosses its edges twice.
+        const float middle_y = static_cast<float>(y) + HALF_PIXEL;
+        float left = std::numeric_limits<float>::max();
+        float right = std::numeric_limits<float>::lowest();
+        for (std::size_t i = 0; i < at.size(); ++i) {
+            const Vec2 a = at[i];
+            const Vec2 b = at[(i + 1) % at.size()];
+            if ((a.y <= middle_y) == (b.y <= middle_y)) continue;
+            const float x = a.x + (middle_y - a.y) * (b.x - a.x) / (b.y - a.y);
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+        if (left > right) continue;
+        const int first = std::max(bounds.x, static_cast<int>(std::ceil(std::max(left, -1.0f) - HALF_PIXEL)));
+        const int end =
+            std::min(bounds.x + bounds.w,
+                     static_cast<int>(std::ceil(std::min(right, static_cast<float>(screen->w) + 1) - HALF_PIXEL)));
+        if (first >= end) continue;
+        const double across = (first + HALF_PIXEL - from.x) / scale_.x;
+        const double down = (middle_y - from.y) / scale_.y;
+        // Texel centres lie on halves.
+        double u = origin_texel.x + inverse[0] * across + inverse[1] * down - HALF_PIXEL;
+        double v = origin_texel.y + inverse[2] * across + inverse[3] * down - HALF_PIXEL;
+        auto* row = reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(screen->pixels) + y * screen->pitch);
+        for (int x = first; x < end; ++x, u += step_u, v += step_v) {
+            const double column = std::floor(u);
+            const double line = std::floor(v);
+            const auto right_share = static_cast<float>(u - column);
+            const auto lower_share = static_cast<float>(v - line);
+            const int left_column = std::clamp(static_cast<int>(column), 0, texels_.w - 1);
+            const int right_column = std::clamp(static_cast<int>(column) + 1, 0, texels_.w - 1);
+            const int upper_line = std::clamp(static_cast<int>(line), 0, texels_.h - 1);
+            const int lower_line = std::clamp(static_cast<int>(line) + 1, 0, texels_.h - 1);
+            float red = 0;
+            float green = 0;
+            float blue = 0;
+            float alpha = 0;
+            const auto take = [&](int texel_column, int texel_line, float weight) {
+                const std::uint8_t* texel = texels + texel_line * texture_pitch + texel_column * BYTES_PER_TEXEL;
+                const float weighed = texel[3] * weight;
+                red += texel[0] * weighed;
+                green += texel[1] * weighed;
+                blue += texel[2] * weighed;
+                alpha += weighed;
+            };
+            take(left_column, upper_line, (1 - right_share) * (1 - lower_share));
+            take(right_column, upper_line, right_share * (1 - lower_share));
+            take(left_column, lower_line, (1 - right_share) * lower_share);
+            take(right_column, lower_line, right_share * lower_share);
+            if (alpha <= 0) continue;
+            const float kept = 1 - alpha * cover;
+            const Uint32 was = row[x];
+            const auto blend = [&](float added, Uint32 mask, Uint8 shift) {
+                const auto under = static_cast<float>((was & mask) >> shift);
+                return static_cast<Uint32>(std::min(255.0f, added + under * kept + HALF_PIXEL)) << shift;
+            };
+            row[x] = (was & format.Amask) | blend(red * tint[0], format.Rmask, format.Rshift) |
+                     blend(green * tint[1], format.Gmask, format.Gshift) |
+                     blend(blue * tint[2], format.Bmask, format.Bshift);
+        }
+    }
+    SDL_UnlockTexture(texture_);
+    return true;
 }
 
 int SoftwareBatch::cuts_for(const Vertex& a, const Vertex& b, const Vertex& c) const {
@@ -196,6 +365,7 @@ void draw_in_software(SDL_Renderer* renderer, SDL_Texture* texture, std::span<co
         return vertices[static_cast<std::size_t>(indices[index])];
     };
     const std::size_t triangles = indices.size() / 3;
+    std::vector<const Vertex*> corners;
     for (std::size_t first = 0, end = 0; first < triangles; first = end) {
         // The canvas lays a polygon out as the fan (a, b, c), (a, c, d), ...
         end = first + 1;
@@ -204,9 +374,13 @@ void draw_in_software(SDL_Renderer* renderer, SDL_Texture* texture, std::span<co
             ++end;
         }
         if (end - first == 2) {
-            const std::array corners{&at(3 * first), &at(3 * first + 1), &at(3 * first + 2), &at(3 * first + 5)};
-            if (batch.copy_if_upright(corners)) continue;
+            const std::array quad{&at(3 * first), &at(3 * first + 1), &at(3 * first + 2), &at(3 * first + 5)};
+            if (batch.copy_if_upright(quad)) continue;
         }
+        corners.assign({&at(3 * first)});
+        for (std::size_t t = first; t < end; ++t) corners.push_back(&at(3 * t + 1));
+        corners.push_back(&at(3 * end - 1));
+        if (batch.blend_if_affine(corners)) continue;
         // All triangles of a polygon are cut alike.
         int cuts = 1;
         for (std::size_t t = first; t < end && cuts > 0; ++t) {

@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # Installs the game, starts it in a real window and clicks from the first start into the first battle.
-# Usage: xvfb-run -a -s '-screen 0 1386x640x24' real_window_test.sh BUILD_DIR [gl|software|no-gl]
-# "software" asks for SDL's software renderer; "no-gl" hides the GL library, so that the game falls back to it.
+# Usage: xvfb-run -a -s '-screen 0 1386x640x24' real_window_test.sh BUILD_DIR [gl|software|no-gl|picked]
+# "gl" and "software" ask for GL or SDL's software renderer by name; "no-gl" hides the GL library, so that the game
+# falls back to software; "picked" lets the game choose, and the X server's GL is Mesa's, drawn by the processor.
 set -euo pipefail
 
 renderer=${2:-gl}
 sandbox=$(mktemp -d)
 log=$sandbox/log
 cmake --install "$1" --prefix "$sandbox/prefix" >/dev/null
+unset SDL_RENDER_DRIVER
 case $renderer in
+    gl) export SDL_RENDER_DRIVER=opengl ;;
     software) export SDL_RENDER_DRIVER=software ;;
     no-gl) export SDL_OPENGL_LIBRARY=$sandbox/no-such-library.so ;;
 esac
@@ -56,11 +59,21 @@ click_until 153 195 "act_node_do_func"               # the first act
 click_until 693 450 "to SC_BATTLE"                   # its box's yes
 click_until 65 495 "pos=11"                          # GO
 
-if [[ $renderer != gl ]]; then
-    ! grep -qE '/lib(GL|EGL)[^/]*\.so|_dri\.so' "/proc/$game/maps" || fail "a GL driver was loaded"
+# The game's own choice asks GL in a child process, so that this one loads none of it either.
+gl_driver='/lib(GL|EGL)[^/]*\.so|_dri\.so'
+if [[ $renderer == gl ]]; then
+    grep -qE "$gl_driver" "/proc/$game/maps" || fail "no GL driver was loaded"
+else
+    ! grep -qE "$gl_driver" "/proc/$game/maps" || fail "a GL driver was loaded"
 fi
 if [[ $renderer == no-gl ]]; then
     [[ $(grep -c "drawing in software" "$log") == 1 ]] || fail "the fallback was not logged once"
+fi
+chosen=$(grep -c "GL here is a software rasteriser (.*): drawing on SDL's software renderer instead" "$log" || true)
+if [[ $renderer == picked ]]; then
+    [[ $chosen == 1 ]] || fail "the software renderer was not chosen, with its reason, once"
+else
+    [[ $chosen == 0 ]] || fail "a renderer asked for by name was not taken"
 fi
 
 kill -TERM "$game"

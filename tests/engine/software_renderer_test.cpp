@@ -122,7 +122,7 @@ TEST(SoftwareRenderer, DrawsABattleWithEffectsAsGlDoes) {
 
 using SoftwareDrawing = EngineTest;
 
-// Large turned pictures are cut into triangles small enough for the renderer's filler; upright ones are copied whole.
+// Turned pictures, even one cut by the window's edge, are filtered as on GL; upright ones are copied whole.
 TEST_F(SoftwareDrawing, ATurnedPictureThatFillsTheWindowAndAdditiveLight) {
     // A window as large as a small desktop's, in which half of it is one triangle.
     engine::director().set_frame_size({1600, 800});
@@ -139,6 +139,6 @@ TEST_F(SoftwareDrawing, ATurnedPictureThatFillsTheWindowAndAdditiveLight) {
     fire->set_position(200, 80);
     scene->add_child(engine::Label::create("Turned, filled and lit", "fonts/sans.fnt"))->set_position(200, 170);
     harness::run_for(0.5f);
-    // Unfiltered, a turned picture differs from pixel to pixel, but not over a few.
-    expect_alike("turned_picture", 4, 4);
+    // Filtered as on GL, a turned picture differs by no more than an upright one, pixel for pixel.
+    expect_alike("turned_picture");
 }
