@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "support/game.h"
+#include "support/road.h"
+
 namespace harness {
 
 void run_in_own_process(const std::function<void()>& life) {
@@ -20,6 +23,15 @@ void run_in_own_process(const std::function<void()>& life) {
     int status = -1;
     waitpid(child, &status, 0);
     EXPECT_EQ(status, 0) << "the child process failed";
+}
+
+void live_a_new_game(const std::string& dir, const std::function<void()>& then) {
+    run_in_own_process([&] {
+        Game game({.data_dir = dir, .local_services = false});
+        ASSERT_TRUE(game.boot());
+        ASSERT_TRUE(start_new_game());
+        then();
+    });
 }
 
 void expect_no_errors() {

@@ -11,18 +11,9 @@
 
 namespace {
 
-void live(const std::string& dir, const std::function<void()>& then) {
-    harness::run_in_own_process([&] {
-        harness::Game game({.data_dir = dir, .local_services = false});
-        ASSERT_TRUE(game.boot());
-        ASSERT_TRUE(harness::start_new_game());
-        then();
-    });
-}
-
 TEST(DamagedFiles, TheStoreASaveAndASideFileAreKeptUnderOneRule) {
     const std::string dir = harness::temp_dir() + "data/";
-    live(dir, [] {});
+    harness::live_a_new_game(dir, [] {});
     const struct {
         std::string name;
         std::string damaged;
@@ -37,7 +28,7 @@ TEST(DamagedFiles, TheStoreASaveAndASideFileAreKeptUnderOneRule) {
         harness::write_file(dir + name, damaged);
     }
 
-    live(dir, [&] {
+    harness::live_a_new_game(dir, [&] {
         EXPECT_ERROR(dir + "qzrvdaf");
         EXPECT_ERROR("start a new game instead");
     });

@@ -37,23 +37,13 @@ int units_in(const std::string& save) {
     return static_cast<int>((fs::file_size(save) - sizeof(_save_stat)) / sizeof(_save_rock));
 }
 
-// From the start to the act map with the first leader, in a process of its own.
-void live(const std::string& dir, const std::function<void()>& then) {
-    harness::run_in_own_process([&] {
-        harness::Game game({.data_dir = dir, .local_services = false});
-        ASSERT_TRUE(game.boot());
-        ASSERT_TRUE(harness::start_new_game());
-        then();
-    });
-}
-
 std::string played_state() { return format_text("%d gems, %d units", g_gem_num, count_card_number_in_slot()); }
 
 // A data directory in which a new game was started and three units were bought.
 class LostStore : public testing::Test {
 protected:
     void SetUp() override {
-        live(played, [] {
+        harness::live_a_new_game(played, [] {
             update_gem_info(1000);
             for (int i = 0; i < PURCHASES; ++i) buy_a_unit();
         });
@@ -77,7 +67,7 @@ protected:
     // Starts on the damaged store and buys a unit. The newest save must be the one in play, and must stay as it was.
     void expect_newest_save_played() {
         const int units = units_in(save(1));
-        live(dir, [&] {
+        harness::live_a_new_game(dir, [&] {
             EXPECT_EQ(count_card_number_in_slot(), units);
             EXPECT_TRUE(harness::logged("does not say which save is current"));
             update_gem_info(GENIE_PRICE);  // the gems went with the store
@@ -110,8 +100,8 @@ TEST_F(LostStore, AStoreThatFailsEveryReadIsReplacedByOneThatWorks) {
     expect_newest_save_played();
     EXPECT_EQ(read(dir + STORE + ".damaged1"), found);
 
-    live(dir, [] { update_gem_info(4321); });
-    live(dir, [] { EXPECT_EQ(g_gem_num, 4321); });
+    harness::live_a_new_game(dir, [] { update_gem_info(4321); });
+    harness::live_a_new_game(dir, [] { EXPECT_EQ(g_gem_num, 4321); });
 }
 
 // Nothing is written to a store before it has passed its check, so that what is set aside is what was found.
@@ -139,7 +129,7 @@ TEST_F(LostStore, AStoreCaughtInTheMiddleOfACommitHoldsTheLastWriteOrTheOneBefor
     constexpr int GEMS_BEFORE = 1000 - PURCHASES * GENIE_PRICE;
     constexpr int GEMS_AFTER = 777;
     find_store(sound_store);
-    live(dir, [] { update_gem_info(GEMS_AFTER); });
+    harness::live_a_new_game(dir, [] { update_gem_info(GEMS_AFTER); });
     const std::string after = read(dir + STORE);
     ASSERT_EQ(after.size(), sound_store.size());
 
@@ -147,7 +137,7 @@ TEST_F(LostStore, AStoreCaughtInTheMiddleOfACommitHoldsTheLastWriteOrTheOneBefor
     for (std::size_t page = 0; page < after.size() / PAGE; ++page) {
         for (const auto& [file, other] : {std::pair{sound_store, after}, std::pair{after, sound_store}}) {
             find_store(std::string(file).replace(page * PAGE, PAGE, other, page * PAGE, PAGE));
-            live(dir, [&] { EXPECT_THAT(g_gem_num, testing::AnyOf(GEMS_BEFORE, GEMS_AFTER)); });
+            harness::live_a_new_game(dir, [&] { EXPECT_THAT(g_gem_num, testing::AnyOf(GEMS_BEFORE, GEMS_AFTER)); });
             EXPECT_FALSE(fs::exists(dir + STORE + ".damaged1")) << page;
         }
     }
@@ -260,7 +250,7 @@ TEST(KilledGame, ADamagedLogLosesAtMostTheLastWrite) {
         std::string damaged = *log;
         DAMAGES[call % std::size(DAMAGES)](damaged);
         harness::write_file(log_path, damaged);
-        live(dir, [&] {
+        harness::live_a_new_game(dir, [&] {
             harness::take_errors(dir + STORE);
             EXPECT_THAT(played_state(), testing::AnyOf(whole[PURCHASES - 1].state, whole[PURCHASES - 2].state))
                 << "killed at call " << call << " of " << calls;
