@@ -53,6 +53,8 @@ std::optional<ChangedTiles::TileRange> ChangedTiles::tiles_of(Vec2 a, Vec2 b, Ve
     const float right = std::max({a.x, b.x, c.x}) + 1;
     const float top = std::min({a.y, b.y, c.y}) - 1;
     const float bottom = std::max({a.y, b.y, c.y}) + 1;
+    // A screen of no size has no tiles.
+    if (digests_.empty()) return std::nullopt;
     if (!(right >= 0 && bottom >= 0 && left <= static_cast<float>(width_) && top <= static_cast<float>(height_)))
         return std::nullopt;
     // Cut to the screen while still a float, which beyond int's range has no int. The test above lets no NaN by.

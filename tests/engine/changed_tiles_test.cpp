@@ -104,6 +104,10 @@ TEST(ChangedTiles, TakeCornersFarBeyondTheScreen) {
     frame(tiles, {GROUND});
     const Vec2 nowhere{NOT_A_NUMBER, NOT_A_NUMBER};
     EXPECT_TRUE(frame(tiles, {GROUND, {6, nowhere, nowhere, nowhere}}).empty());
+    // A screen of no size has no tiles for anything to fall on.
+    ChangedTiles none;
+    frame(none, {}, {0, 0});
+    EXPECT_TRUE(frame(none, {GROUND}, {0, 0}).empty());
 }
 
 TEST(ChangedTiles, JoinChangedTilesIntoRectanglesThatDoNotOverlap) {
