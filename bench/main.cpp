@@ -55,7 +55,7 @@ public:
             if (run.counters.empty()) std::printf("%-40s %-24s %12s\n", scenario.c_str(), "(nothing to run)", "-");
             for (const auto& [name, counter] : run.counters) {
                 std::printf("%-40s %-24s %12.2f\n", scenario.c_str(), name.c_str(), counter.value);
-                figures_[scenario + "/" + name] = counter.value;
+                figures_[scenario + "/" += name] = counter.value;
             }
         }
     }

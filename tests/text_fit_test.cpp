@@ -231,6 +231,7 @@ std::vector<BoxCase> every_box() {
                                        g_cur_lang == LANG_EN ? " x " : "x", 100, g_lang_txt[locked]));
     }
     std::vector<std::string> tips;
+    tips.reserve(g_strategy_tips.size());
     for (const strategy_tip& tip : g_strategy_tips) tips.emplace_back(tip.txt);
     std::vector<std::string> cloud_notices =
         texts_of({TXT_ACCOUNT_NETWORK_ERROR, TXT_ACCOUNT_BAD_REPLY, TXT_ACCOUNT_HAS_NO_ARCHIVE, TXT_CLOUD_ACCESS_FAILED,

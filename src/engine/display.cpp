@@ -245,6 +245,7 @@ bool Display::draw(const Canvas& canvas) {
         draw_batches(canvas.batches(), in_pixels_, canvas.indices());
     } else {
         std::vector<SDL_Rect> areas;
+        areas.reserve(changed.size());
         for (const PixelRect& area : changed) areas.push_back({area.x, area.y, area.width, area.height});
         SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
@@ -305,6 +306,7 @@ void Display::present() {
         SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
         if (Size{width, height} == frame_size_) {
             std::vector<SDL_Rect> areas;
+            areas.reserve(changes_.changed_rects().size());
             for (const PixelRect& area : changes_.changed_rects())
                 areas.push_back({area.x, area.y, area.width, area.height});
             SDL_RenderFlush(renderer_.get());

@@ -28,7 +28,8 @@ constexpr std::string_view SOFTWARE_RASTERISERS[]{"llvmpipe", "softpipe", "swras
 
 bool contains_ignoring_case(std::string_view text, std::string_view part) {
     const auto lower = [](char c) { return std::tolower(static_cast<unsigned char>(c)); };
-    return !std::ranges::search(text, part, {}, lower, lower).empty();
+    const auto same = [&lower](char a, char b) { return lower(a) == lower(b); };
+    return std::search(text.begin(), text.end(), part.begin(), part.end(), same) != text.end();
 }
 
 // With no display server SDL falls back to a driver that shows nothing, unless one was asked for by name.

@@ -30,8 +30,6 @@
 #include "support/game.h"
 #include "support/road.h"
 
-extern char** environ;
-
 namespace real_program {
 
 namespace fs = std::filesystem;
@@ -85,6 +83,7 @@ inline pid_t spawn(std::vector<std::string> arguments, const std::vector<std::st
     }
     const auto pointers = [](std::vector<std::string>& texts) {
         std::vector<char*> all;
+        all.reserve(texts.size() + 1);
         for (std::string& text : texts) all.push_back(text.data());
         all.push_back(nullptr);
         return all;
@@ -187,6 +186,7 @@ public:
         std::vector<std::string> arguments{
             "Xvfb", "-displayfd", std::to_string(NUMBER_TO), "-screen", "0", "1386x640x24", "-nolisten", "tcp"};
         std::vector<char*> pointers;
+        pointers.reserve(arguments.size() + 1);
         for (std::string& argument : arguments) pointers.push_back(argument.data());
         pointers.push_back(nullptr);
         if (posix_spawnp(&server_, "Xvfb", &actions, nullptr, pointers.data(), environ) != 0) server_ = 0;
@@ -268,7 +268,7 @@ private:
 // it may find the sanitizers' allocator locked by one of the threads that other tests left running, and hang.
 inline const std::string& saved_data() {
     static const std::string directory = [] {
-        const std::string data = harness::temp_dir() + "saved/";
+        std::string data = harness::temp_dir() + "saved/";
         harness::Game game({.data_dir = data});
         EXPECT_TRUE(game.boot() && harness::start_new_game() && harness::enter_act(1) && harness::play_round());
         return data;

@@ -139,7 +139,7 @@ Interrupted interrupted_database(const std::string& path) {
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400)"
         "INSERT INTO other SELECT printf('%0100d', i) FROM n");
     run(database, "BEGIN; UPDATE other SET text = replace(text, '0', '1')");
-    const Interrupted found{*engine::files::read(scratch), *engine::files::read(scratch + "-journal")};
+    Interrupted found{*engine::files::read(scratch), *engine::files::read(scratch + "-journal")};
     run(database, "ROLLBACK");
     sqlite3_close(database);
     harness::write_file(path, found.file);
@@ -231,7 +231,7 @@ TEST(SetAside, NoNameInUseIsTaken) {
         EXPECT_EQ(aside.name, base + taken);
         for (const std::string& name : in_use) EXPECT_EQ(engine::files::read(base + name), "kept before");
         for (const std::string& suffix : suffixes) {
-            EXPECT_EQ(engine::files::read(base + taken + suffix), "damaged" + suffix);
+            EXPECT_EQ(engine::files::read(base + taken += suffix), "damaged" + suffix);
             EXPECT_FALSE(fs::exists(base + suffix));
         }
     }
