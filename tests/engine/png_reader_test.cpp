@@ -63,7 +63,7 @@ const Pixels GREYS_WITH_ALPHA{0,  0,  0,  255, 128, 128, 128, 128, 255, 255, 255
                               17, 17, 17, 255, 34,  34,  34,  40,  51,  51,  51,  255};
 
 std::string file_of(std::string_view name, std::string_view bytes) {
-    const std::string path = harness::temp_dir() + std::string(name) + ".png";
+    std::string path = harness::temp_dir() + std::string(name) + ".png";
     harness::write_file(path, bytes);
     return path;
 }
