@@ -7,6 +7,7 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/log.h"
 #include "engine/png_reader.h"
@@ -17,7 +18,6 @@ namespace engine {
 namespace {
 
 constexpr int BYTES_PER_PIXEL = 4;
-constexpr const char* SOFTWARE_RENDERER = "software";
 
 using Surface = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) { SDL_FreeSurface(surface); })>;
 
@@ -73,10 +73,11 @@ int software_renderer_index() {
     return -1;
 }
 
-// With no display server SDL falls back to a driver that shows nothing, unless one was asked for by name.
-bool fell_back_to_no_display() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+std::vector<SDL_Rect> sdl_rects(std::span<const PixelRect> areas) {
+    std::vector<SDL_Rect> rects;
+    rects.reserve(areas.size());
+    for (const PixelRect& area : areas) rects.push_back({area.x, area.y, area.width, area.height});
+    return rects;
 }
 
 }  // namespace
@@ -244,9 +245,7 @@ bool Display::draw(const Canvas& canvas) {
         SDL_RenderClear(renderer_.get());
         draw_batches(canvas.batches(), in_pixels_, canvas.indices());
     } else {
-        std::vector<SDL_Rect> areas;
-        areas.reserve(changed.size());
-        for (const PixelRect& area : changed) areas.push_back({area.x, area.y, area.width, area.height});
+        const std::vector<SDL_Rect> areas = sdl_rects(changed);
         SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
         SDL_RenderFillRects(renderer_.get(), areas.data(), static_cast<int>(areas.size()));
@@ -305,10 +304,7 @@ void Display::present() {
         int height = 0;
         SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
         if (Size{width, height} == frame_size_) {
-            std::vector<SDL_Rect> areas;
-            areas.reserve(changes_.changed_rects().size());
-            for (const PixelRect& area : changes_.changed_rects())
-                areas.push_back({area.x, area.y, area.width, area.height});
+            const std::vector<SDL_Rect> areas = sdl_rects(changes_.changed_rects());
             SDL_RenderFlush(renderer_.get());
             if (SDL_UpdateWindowSurfaceRects(window_.get(), areas.data(), static_cast<int>(areas.size())) == 0) {
                 return;

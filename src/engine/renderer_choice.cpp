@@ -16,7 +16,6 @@
 namespace engine {
 namespace {
 
-constexpr const char* SOFTWARE_RENDERER = "software";
 constexpr unsigned GL_RENDERER = 0x1F01;
 // A child that has not answered by then is taken to have found no GL; it answers in about 0.13 s.
 constexpr int ANSWER_MILLISECONDS = 10000;
@@ -32,15 +31,9 @@ bool contains_ignoring_case(std::string_view text, std::string_view part) {
     return std::search(text.begin(), text.end(), part.begin(), part.end(), same) != text.end();
 }
 
-// With no display server SDL falls back to a driver that shows nothing, unless one was asked for by name.
-bool no_display() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
-}
-
 // In whichever process runs it, with the video started by the caller.
 std::optional<std::string> gl_renderer_of_a_window() {
-    if (no_display()) return std::nullopt;
+    if (fell_back_to_no_display()) return std::nullopt;
     std::optional<std::string> name;
     SDL_Window* window = SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, PROBE_WINDOW_SIZE,
                                           PROBE_WINDOW_SIZE, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
@@ -69,6 +62,12 @@ std::optional<std::string> gl_renderer_of_a_window() {
 }
 
 }  // namespace
+
+bool fell_back_to_no_display() {
+    const char* current = SDL_GetCurrentVideoDriver();
+    const std::string_view driver = current ? current : "";
+    return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
 
 bool is_software_rasteriser(std::string_view gl_renderer) {
     return std::ranges::any_of(SOFTWARE_RASTERISERS, [gl_renderer](std::string_view name) {

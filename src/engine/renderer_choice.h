@@ -11,6 +11,13 @@ namespace engine {
 
 enum class RendererKind { Gl, Software };
 
+// SDL's name for its software renderer.
+constexpr const char* SOFTWARE_RENDERER = "software";
+
+// With no display server SDL's started video falls back to a driver that shows nothing, unless one was asked for by
+// name.
+bool fell_back_to_no_display();
+
 struct RendererChoice {
     RendererKind kind = RendererKind::Gl;
     std::string why;  // the line to log, where the choice was not asked for by name

@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/files.h"
+
 namespace engine::files {
 namespace {
 
@@ -38,19 +40,6 @@ std::string failure(const char* what, const std::string& path) {
 // A file system that cannot sync a file of this kind says so, and then there is nothing more that can be done.
 bool sync(const Descriptor& file) { return fsync(file.get()) == 0 || errno == EINVAL; }
 
-std::optional<std::string> read_file(const std::string& path) {
-    const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!file) return std::nullopt;
-    std::string bytes;
-    std::array<char, 1 << 16> piece;
-    for (;;) {
-        const ssize_t count = read(file.get(), piece.data(), piece.size());
-        if (count == 0) return bytes;
-        if (count < 0 && errno != EINTR) return std::nullopt;
-        if (count > 0) bytes.append(piece.data(), static_cast<std::size_t>(count));
-    }
-}
-
 bool write_all(const Descriptor& file, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t count = write(file.get(), bytes.data(), bytes.size());
@@ -74,7 +63,7 @@ std::string write_copy(const std::string& copy, std::string_view bytes) {
         unlink(copy.c_str());
         return written;
     }
-    if (read_file(copy) != bytes) {
+    if (files::read(copy) != bytes) {
         unlink(copy.c_str());
         return "the copy " + copy + " does not read back as written";
     }
@@ -86,7 +75,7 @@ std::string write_copy(const std::string& copy, std::string_view bytes) {
 std::string link_copy(const std::string& original, const std::string& copy) {
     if (link(original.c_str(), copy.c_str()) != 0) {
         if (errno == EEXIST || errno == ENOENT) return failure("cannot keep", original);
-        const std::optional<std::string> bytes = read_file(original);
+        const std::optional<std::string> bytes = files::read(original);
         if (!bytes) return failure("cannot read", original);
         return write_copy(copy, *bytes);
     }
@@ -127,7 +116,7 @@ SetAside set_aside(const std::string& path, std::span<const Part> parts) {
     for (const Part& part : parts) {
         const std::string original = path + std::string(part.suffix);
         const std::string copy = aside.name + std::string(part.suffix);
-        const bool unchanged = !part.found || read_file(original) == part.found;
+        const bool unchanged = !part.found || files::read(original) == part.found;
         std::string why = unchanged ? link_copy(original, copy) : write_copy(copy, *part.found);
         if (!why.empty()) return undo(std::move(why));
         copies.push_back(copy);

@@ -21,10 +21,10 @@ struct SetAside {
     std::string failure;  // empty when every part was kept
 };
 
-// Every part goes to PATH.damagedN and its suffix, under the first N from 1 for which no part's name is taken, so that
-// no copy kept before is ever written over. A part that is still as found is renamed; one that has changed since is
-// written anew from what was found, and read back. Only when every copy is on the disk, file and folder, do the
-// originals go; when any cannot be made, every original stays.
+// PATH is absolute, as every file of the writable directory is. Every part goes to PATH.damagedN and its suffix, under
+// the first N from 1 for which no part's name is taken, so that no copy kept before is ever written over. A part that
+// is still as found is renamed; one that has changed since is written anew from what was found, and read back. Only
+// when every copy is on the disk, file and folder, do the originals go; when any cannot be made, every original stays.
 SetAside set_aside(const std::string& path, std::span<const Part> parts);
 SetAside set_aside(const std::string& path);
 
