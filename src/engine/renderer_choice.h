@@ -2,6 +2,7 @@
 // is drawn by the processor, SDL's software renderer costs far less for the same picture.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -23,17 +24,35 @@ struct RendererChoice {
     std::string why;  // the line to log, where the choice was not asked for by name
 };
 
+// What GL a window of SDL's gets: its renderer string, or why there is none.
+struct GlFound {
+    std::optional<std::string> renderer;
+    std::string fault;  // where there is no renderer
+    // Where the video cannot be started or shows nothing; opening a display then fails and says so itself.
+    bool no_display = false;
+};
+
 // Whether a GL renderer string names one of Mesa's rasterisers that draw on the processor.
 bool is_software_rasteriser(std::string_view gl_renderer);
 
 // `asked` is the renderer named by SDL_RENDER_DRIVER, or null; a name is obeyed as it stands. Without one,
-// `gl_renderer` is asked for the string of the GL that SDL would draw with; nothing means that GL is not to be had
-// that way, and then GL is tried as before, with its own fallback.
-RendererChoice choose_renderer(const char* asked, const std::function<std::optional<std::string>()>& gl_renderer);
+// `find_gl` is asked what GL SDL would draw with. A graphics card's GL is taken; a GL on the processor, and no GL at
+// all, lead to SDL's software renderer, which then needs no GL in this process: a GL that could not be had may end
+// the process that tries it, as some do with an error from the X server. Only the lack of a display goes unsaid.
+RendererChoice choose_renderer(const char* asked, const std::function<GlFound()>& find_gl);
 
-// The GL renderer string of a GL window as SDL makes it, or nothing where there is none. Loading GL leaves Mesa and
-// LLVM in the process for good (about 56 MiB), so the window is made in a short-lived child process, unless this
-// process has opened the video already, which a child could not share.
-std::optional<std::string> probe_gl_renderer();
+// The answer that `ask` gives in a short-lived child process of this one, or nothing, with why in `fault`, where the
+// child gives none within `limit` in all: `ask` returns false (its text is then the fault), or the child dies, ends in
+// any other way, or is still at it. The child ends at once after `ask`, even where `ask` calls exit(): none of this
+// process's exit handlers run there.
+// A forked child may use only what the thread that forked it was using, so a process of more than one thread is not
+// forked: nothing is asked then.
+std::optional<std::string> ask_in_a_child(const std::function<bool(std::string& text)>& ask,
+                                          std::chrono::milliseconds limit, std::string& fault);
+
+// The GL of a window as SDL makes it. Loading GL leaves Mesa and LLVM in the process for good (about 56 MiB), and a GL
+// that fails may end the process, so the window is made in a child process (`ask_in_a_child`), unless this process has
+// opened the video already, which a child could not share.
+GlFound probe_gl_renderer();
 
 }  // namespace engine

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs the game, starts it in a real window and clicks from the first start into the first battle.
-# Usage: xvfb-run -a -s '-screen 0 1386x640x24' real_window_test.sh BUILD_DIR [gl|software|no-gl|picked]
-# "gl" and "software" ask for GL or SDL's software renderer by name; "no-gl" hides the GL library, so that the game
-# falls back to software; "picked" lets the game choose, and the X server's GL is Mesa's, drawn by the processor.
+# Usage: xvfb-run -a -s '-screen 0 1386x640x24' real_window_test.sh BUILD_DIR [gl|software|no-gl|failing-gl|picked]
+# "gl" and "software" ask for GL or SDL's software renderer by name; "no-gl" hides the GL library and "failing-gl"
+# names a GL driver that is not there, whose context the X server refuses with an error that ends the process that
+# asked: either way the game draws in software; "picked" lets the game choose, and the X server's GL is Mesa's, drawn
+# by the processor.
 set -euo pipefail
 
 renderer=${2:-gl}
@@ -14,6 +16,7 @@ case $renderer in
     gl) export SDL_RENDER_DRIVER=opengl ;;
     software) export SDL_RENDER_DRIVER=software ;;
     no-gl) export SDL_OPENGL_LIBRARY=$sandbox/no-such-library.so ;;
+    failing-gl) export GALLIUM_DRIVER=no-such-driver ;;
 esac
 env -u WAYLAND_DISPLAY XDG_DATA_HOME="$sandbox" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
     "$sandbox/prefix/bin/kelvarion" --lang en --verbose >"$log" 2>&1 &
@@ -26,14 +29,15 @@ fail() {
     exit 1
 }
 
-# Waits up to the given tenths of a second for the log to show a line.
+# Waits up to the given tenths of a second for the log to show a line, and no longer than the game runs.
 logged_within() {
     local line=$1 tenths=$2
     for ((tenth = 0; tenth < tenths; ++tenth)); do
         grep -qF "$line" "$log" && return
+        kill -0 "$game" 2>/dev/null || break
         sleep 0.1
     done
-    return 1
+    grep -qF "$line" "$log"
 }
 
 # Repeats an xdotool command until the log shows what it leads to, since a busy machine may be slow to show a button.
@@ -66,8 +70,9 @@ if [[ $renderer == gl ]]; then
 else
     ! grep -qE "$gl_driver" "/proc/$game/maps" || fail "a GL driver was loaded"
 fi
-if [[ $renderer == no-gl ]]; then
-    [[ $(grep -c "drawing in software" "$log") == 1 ]] || fail "the fallback was not logged once"
+if [[ $renderer == no-gl || $renderer == failing-gl ]]; then
+    found=$(grep -c "^Warning, no usable GL found (.*): drawing on SDL's software renderer instead" "$log" || true)
+    [[ $found == 1 ]] || fail "the software renderer was not chosen, with its reason, once"
 fi
 chosen=$(grep -c "GL here is a software rasteriser (.*): drawing on SDL's software renderer instead" "$log" || true)
 if [[ $renderer == picked ]]; then
