@@ -46,10 +46,13 @@ int fail(const std::string& reason, int status = EXIT_FAILURE) {
     return status;
 }
 
-// For what the player can mend: said on the terminal and in a box.
+// For what the player can mend: said on the terminal, and in a box. A box does not wrap its text, so there each part
+// after a semicolon, such as what to do, begins a line of its own.
 int refuse(const std::string& reason) {
     const int status = fail(reason);
-    desktop::show_refusal(reason);
+    std::string boxed = reason;
+    for (std::size_t at = boxed.find("; "); at != std::string::npos; at = boxed.find("; ", at)) boxed[++at] = '\n';
+    desktop::show_refusal(boxed);
     return status;
 }
 
