@@ -281,11 +281,7 @@ TEST(StartRefusal, AStartThatCouldKeepNothingSaysWhyInABoxAndChangesNoFile) {
     };
     for (const auto& [name, needs_mounts, setup, said] : cases) {
         SCOPED_TRACE(name);
-        if (needs_mounts && !mounts) {
-            std::printf("Not tried, %s: no file system can be mounted here, as root or in a user namespace\n",
-                        name.c_str());
-            continue;
-        }
+        if (needs_mounts && !mounts) continue;
         const std::string scratch = harness::temp_dir() + "scratch/";
         const std::string data = scratch + "data/";
         const std::string listing = harness::temp_dir() + "listing";
@@ -342,5 +338,9 @@ TEST(StartRefusal, AStartThatCouldKeepNothingSaysWhyInABoxAndChangesNoFile) {
         EXPECT_FALSE(after.empty());
         EXPECT_EQ(after, read(listing + ".before"));
         EXPECT_THAT(after, testing::Not(HasSubstr(".damaged")));
+    }
+    if (!mounts) {
+        GTEST_SKIP() << "a read-only data directory and a full disk were not tried: no file system can be mounted "
+                        "here, neither as root nor in a user namespace";
     }
 }
