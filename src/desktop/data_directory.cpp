@@ -24,9 +24,9 @@ DataDirectoryLock::DataDirectoryLock(const std::filesystem::path& directory) {
     }
     if (descriptor_ < 0) {
         if (!error) error.assign(errno, std::generic_category());
-        fault_ = "cannot write to the data directory " + directory.string() + ": " + error.message();
+        fault_ = "cannot write to the data directory " + directory.string() + ": " + error.message() +
+                 "; make it writable, or name another with --data-dir";
     } else if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        in_use_ = true;
         fault_ = "the game is already running on the data directory " + directory.string();
     }
 }

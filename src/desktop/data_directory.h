@@ -16,14 +16,11 @@ public:
     DataDirectoryLock& operator=(const DataDirectoryLock&) = delete;
     ~DataDirectoryLock();
 
-    // Empty when the directory is ours.
+    // Empty when the directory is ours: why not, and what to do.
     const std::string& fault() const { return fault_; }
-    // Another instance holds it.
-    bool in_use() const { return in_use_; }
 
 private:
     int descriptor_ = -1;
-    bool in_use_ = false;
     std::string fault_;
 };
 

@@ -16,6 +16,7 @@
 #include "engine/log.h"
 #include "engine/text_input.h"
 #include "services/settings.h"
+#include "services/storage/xdb.h"
 #include "shell/app/game_app.h"
 #include "shell/ui/lang.h"
 
@@ -43,6 +44,26 @@ const std::map<std::string, Language>& languages() {
 int fail(const std::string& reason, int status = EXIT_FAILURE) {
     std::fprintf(stderr, "kelvarion: %s\n", reason.c_str());
     return status;
+}
+
+// For what the player can mend: said on the terminal, and in a box. A box does not wrap its text, so there each part
+// after a semicolon, such as what to do, begins a line of its own.
+int refuse(const std::string& reason) {
+    const int status = fail(reason);
+    std::string boxed = reason;
+    for (std::size_t at = boxed.find("; "); at != std::string::npos; at = boxed.find("; ", at)) boxed[++at] = '\n';
+    desktop::show_refusal(boxed);
+    return status;
+}
+
+// Nothing is played that could not be kept.
+std::string store_fault(const engine::local_storage::Opened& store) {
+    if (store.disk_full) {
+        return "the disk is full, so the game cannot keep its progress in " + store.path +
+               "; free some space on it and start the game again";
+    }
+    return "the game cannot keep its progress in " + store.path + ": " + store.fault +
+           "; move it away or let the game read and write it, or name another data directory with --data-dir";
 }
 
 // Errors and warnings do, except those that every sound run logs.
@@ -106,6 +127,8 @@ std::optional<std::filesystem::path> find_assets() {
 }
 
 int play(engine::Display& display) {
+    // Checked once a window is sure, so that a start that cannot show one leaves a damaged store as it was found.
+    if (const engine::local_storage::Opened& store = init_db(); !store) return refuse(store_fault(store));
     engine::director().set_frame_size(display.frame_size());
     engine::TextField::set_font_file(KELVARION_TYPED_TEXT_FONT);
     engine::audio::open_device();
@@ -137,11 +160,7 @@ int main(int argc, char** argv) try {
     engine::files::set_writable_path(options.data_directory.string());
     if (const auto fault = load_settings()) return fail(*fault, USAGE_ERROR);
     const desktop::DataDirectoryLock lock(options.data_directory);
-    if (!lock.fault().empty()) {
-        const int status = fail(lock.fault());
-        if (lock.in_use()) desktop::show_refusal(lock.fault());
-        return status;
-    }
+    if (!lock.fault().empty()) return refuse(lock.fault());
 
     using Mode = engine::Display::Mode;
     const engine::Size size = parse_size(options.size).value_or(options.fullscreen ? engine::Size{} : DEFAULT_SIZE);

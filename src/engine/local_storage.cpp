@@ -1,11 +1,15 @@
 #include "engine/local_storage.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/files.h"
@@ -66,101 +70,153 @@ void log_failure(const char* what, int result) {
     log("Error, cannot %s the database %s: %s", what, g_path.c_str(), sqlite3_errstr(result));
 }
 
-Found find_parts() {
-    Found found;
-    for (std::size_t part = 0; part < PARTS.size(); ++part) found[part] = files::read(g_path + PARTS[part]);
-    return found;
+// Why a store cannot be used; no text when it can. Only a store that was read and found damaged goes aside: one that
+// cannot be opened, read or written, or that another process holds, may be sound, and is left as it is.
+struct Problem {
+    std::string text;
+    bool damaged = false;
+    bool disk_full = false;
+};
+
+Problem damage(std::string text) { return {.text = std::move(text), .damaged = true}; }
+
+// What a failed call of SQLite says of the store. The results that tell of the store's file, its folder, its disk, a
+// lock or memory say that the store could not be reached; every other that a read of it gives says that it was read
+// and found damaged.
+Problem problem_of(int result) {
+    constexpr std::array UNREACHED{SQLITE_CANTOPEN, SQLITE_PERM,   SQLITE_READONLY, SQLITE_IOERR, SQLITE_FULL,
+                                   SQLITE_BUSY,     SQLITE_LOCKED, SQLITE_NOMEM,    SQLITE_AUTH,  SQLITE_NOLFS};
+    const int primary = result & 0xff;
+    return {.text = sqlite3_errstr(result),
+            .damaged = std::ranges::find(UNREACHED, primary) == UNREACHED.end(),
+            .disk_full = primary == SQLITE_FULL};
 }
 
-// Empty when the check passes.
-std::string failed_check(const char* sql) {
+// How a problem names a part: the store itself, or another of its files.
+std::string subject(std::size_t part) { return part == 0 ? "it" : "its file " + g_path + PARTS[part]; }
+
+// What each part holds; nothing for a part that is not there. A part that is there and is no file, or that cannot be
+// read and written, is a problem.
+Problem find_parts(Found& found) {
+    namespace fs = std::filesystem;
+    for (std::size_t part = 0; part < PARTS.size(); ++part) {
+        const std::string name = g_path + PARTS[part];
+        std::error_code error;
+        const fs::file_type type = fs::status(name, error).type();
+        if (type == fs::file_type::not_found) continue;
+        if (error) return {.text = subject(part) + " cannot be looked at (" + error.message() + ")"};
+        if (type == fs::file_type::directory) return {.text = subject(part) + " is a directory, not a file"};
+        if (type != fs::file_type::regular) return {.text = subject(part) + " is not a file"};
+        if (access(name.c_str(), R_OK | W_OK) != 0) {
+            return {.text = subject(part) + " cannot be read and written (" + std::strerror(errno) + ")"};
+        }
+        found[part] = files::read(name);
+        if (!found[part]) return {.text = subject(part) + " cannot be read"};
+    }
+    return {};
+}
+
+// No text when the check passes.
+Problem failed_check(const char* sql) {
     const Statement statement = prepare(sql, {});
     const int result = step(statement);
-    if (result != SQLITE_ROW) return sqlite3_errstr(result);
-    return column(statement, 0) == "ok" ? "" : "it fails its check";
+    if (result != SQLITE_ROW) return problem_of(result);
+    return column(statement, 0) == "ok" ? Problem{} : damage("it fails its check");
 }
 
-// Empty when the store holds its table and nothing else.
-std::string failed_schema() {
+// No text when the store holds its table and nothing else.
+Problem failed_schema() {
     const Statement schema = prepare("SELECT type, name, ifnull(sql, '') FROM sqlite_schema ORDER BY type DESC", {});
     int result = SQLITE_OK;
     std::size_t objects = 0;
     while ((result = step(schema)) == SQLITE_ROW) {
         const bool known = objects < SCHEMA.size() && column(schema, 0) == SCHEMA[objects][0] &&
                            column(schema, 1) == SCHEMA[objects][1] && column(schema, 2) == SCHEMA[objects][2];
-        if (!known) return "its tables are not those of a store";
+        if (!known) return damage("its tables are not those of a store");
         ++objects;
     }
-    if (result != SQLITE_DONE) return sqlite3_errstr(result);
-    return objects == SCHEMA.size() ? "" : "it holds no table";
+    if (result != SQLITE_DONE) return problem_of(result);
+    return objects == SCHEMA.size() ? Problem{} : damage("it holds no table");
 }
 
-// Empty when every page of the store reads and its table is whole.
-std::string check() {
-    if (std::string problem = failed_check("PRAGMA quick_check"); !problem.empty()) return problem;
-    if (std::string problem = failed_schema(); !problem.empty()) return problem;
-    if (failed_check("PRAGMA integrity_check").empty()) return "";
+// No text when every page of the store reads and its table is whole.
+Problem check() {
+    if (Problem problem = failed_check("PRAGMA quick_check"); !problem.text.empty()) return problem;
+    if (Problem problem = failed_schema(); !problem.text.empty()) return problem;
+    if (failed_check("PRAGMA integrity_check").text.empty()) return {};
 
     // A kill while a commit is copied from the log into the file can leave the index of the keys a write ahead of the
     // table, or behind it. When the log is lost too, the table alone holds the last write or the one before it.
-    if (sqlite3_exec(g_database.get(), "REINDEX data", nullptr, nullptr, nullptr) != SQLITE_OK)
-        return "it fails its check";
-    if (std::string problem = failed_check("PRAGMA integrity_check"); !problem.empty()) return problem;
+    if (const int result = sqlite3_exec(g_database.get(), "REINDEX data", nullptr, nullptr, nullptr);
+        result != SQLITE_OK) {
+        Problem problem = problem_of(result);
+        if (problem.damaged) problem.text = "it fails its check";
+        return problem;
+    }
+    if (Problem problem = failed_check("PRAGMA integrity_check"); !problem.text.empty()) return problem;
     log("Warning, the index of the database %s was rebuilt from its table", g_path.c_str());
-    return "";
+    return {};
 }
 
-// Empty when the store can be used. A store that is found is checked before anything is written to it; the check writes
-// only the index that it may rebuild. A log that holds anything was left by a kill inside a write, since a sound
-// store's log is empty between writes.
-std::string connect(const Found& found) {
+// No text when the store can be used. A store that is found is checked before anything is written to it; the check
+// writes only the index that it may rebuild. A log that holds anything was left by a kill inside a write, since a
+// sound store's log is empty between writes.
+Problem connect(const Found& found) {
     const bool has_log =
         std::ranges::any_of(found.begin() + 1, found.end(), [](const auto& log) { return log && !log->empty(); });
-    if (found[0] && found[0]->empty()) return has_log ? "its log has no database" : "it is empty";
-    if (!found[0] && has_log) return "its log has no database";
+    if (found[0] && found[0]->empty()) return damage(has_log ? "its log has no database" : "it is empty");
+    if (!found[0] && has_log) return damage("its log has no database");
 
     sqlite3* database = nullptr;
     int result = sqlite3_open_v2(g_path.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     g_database.reset(database);
-    if (result != SQLITE_OK) return sqlite3_errstr(result);
+    if (result != SQLITE_OK) return problem_of(result);
     // A store that fails its check is set aside as it was found, so closing it must not copy its log into it.
     sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     result = sqlite3_exec(database, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr);
-    if (result != SQLITE_OK) return sqlite3_errstr(result);
+    if (result != SQLITE_OK) return problem_of(result);
     if (found[0]) {
-        if (std::string problem = check(); !problem.empty()) return problem;
+        if (Problem problem = check(); !problem.text.empty()) return problem;
     }
     sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-    return "";
+    return {};
 }
 
-// Another process holds the store, which is then not damaged but busy, and has to be left as it is.
-bool in_use() {
-    const int result = g_database ? sqlite3_errcode(g_database.get()) : SQLITE_OK;
-    return result == SQLITE_BUSY || result == SQLITE_LOCKED;
+// Makes a store of a sound or an empty file. Nothing here reads what was found, so a failure is never damage.
+Problem set_up() {
+    if (const int result = sqlite3_exec(g_database.get(), SET_UP, nullptr, nullptr, nullptr); result != SQLITE_OK) {
+        return {.text = sqlite3_errstr(result), .disk_full = (result & 0xff) == SQLITE_FULL};
+    }
+    if (sqlite3_db_readonly(g_database.get(), "main") == 1) return {.text = "it cannot be written"};
+    return {};
 }
 
-// Moves every part of the store aside as it was found. What the check made, and was not found, goes.
-bool set_aside(const Found& found, const std::string& problem) {
+// What the attempt to open made of the parts that were not found. Only files go: a name that was not found and is now
+// a directory was not made here.
+void remove_made(const Found& found) {
+    for (std::size_t part = 0; part < PARTS.size(); ++part) {
+        if (!found[part]) unlink((g_path + PARTS[part]).c_str());
+    }
+}
+
+// Moves every part of the store aside as it was found. What the check made, and was not found, goes. No text when the
+// store went aside.
+std::string set_aside(const Found& found, const std::string& problem) {
     std::vector<files::Part> parts;
     for (std::size_t part = 0; part < PARTS.size(); ++part) {
-        std::error_code error;
-        if (found[part]) {
-            parts.push_back({.suffix = PARTS[part], .found = *found[part]});
-        } else {
-            std::filesystem::remove(g_path + PARTS[part], error);
-        }
+        if (found[part]) parts.push_back({.suffix = PARTS[part], .found = *found[part]});
     }
-    if (parts.empty()) return true;  // nothing was found, so nothing is lost
+    remove_made(found);
+    if (parts.empty()) return "";  // nothing was found, so nothing is lost
     const files::SetAside aside = files::set_aside(g_path, parts);
     if (!aside.failure.empty()) {
         log("Error, the database %s cannot be used (%s), nor set aside as %s: %s", g_path.c_str(), problem.c_str(),
             aside.name.c_str(), aside.failure.c_str());
-        return false;
+        return "it is damaged (" + problem + ") and cannot be set aside: " + aside.failure;
     }
     log("Error, the database %s cannot be used (%s); it was set aside as %s", g_path.c_str(), problem.c_str(),
         aside.name.c_str());
-    return true;
+    return "";
 }
 
 // Copies what the log holds into the main file, and empties the log. Until it succeeds, the log keeps it.
@@ -186,32 +242,35 @@ bool run(const char* sql) {
 
 }  // namespace
 
-bool open(const std::string& path) {
+Opened open(const std::string& path) {
     close();
     g_path = path;
-    const Found found = find_parts();
-    if (const std::string problem = connect(found); !problem.empty()) {
-        const bool busy = in_use();
+    const auto refuse = [](const Problem& problem) {
+        log("Error, cannot open the database %s: %s", g_path.c_str(), problem.text.c_str());
+        return Opened{.path = g_path, .fault = problem.text, .disk_full = problem.disk_full};
+    };
+    Found found;
+    if (const Problem problem = find_parts(found); !problem.text.empty()) return refuse(problem);
+
+    Problem problem = connect(found);
+    if (problem.damaged) {
         close();
-        if (busy) {
-            log("Error, cannot open the database %s: %s", g_path.c_str(), problem.c_str());
-            return false;
+        if (std::string kept = set_aside(found, problem.text); !kept.empty()) {
+            return {.path = g_path, .fault = std::move(kept)};
         }
-        if (!set_aside(found, problem)) return false;
-        if (const std::string again = connect({}); !again.empty()) {
-            close();
-            log("Error, cannot open the database %s: %s", g_path.c_str(), again.c_str());
-            return false;
-        }
+        found = {};
+        problem = connect(found);
     }
-    const int result = sqlite3_exec(g_database.get(), SET_UP, nullptr, nullptr, nullptr);
-    if (result != SQLITE_OK) {
+    if (problem.text.empty()) problem = set_up();
+    if (!problem.text.empty()) {
         close();
-        log_failure("open", result);
-        return false;
+        // A new store that could not be made leaves nothing that the next start would take for a damaged one. A
+        // store that was found stays with its files as they are.
+        if (!found[0]) remove_made(found);
+        return refuse(problem);
     }
     checkpoint();  // what a killed run left in the log
-    return true;
+    return {.path = g_path};
 }
 
 void close() { g_database.reset(); }

@@ -8,9 +8,17 @@
 
 namespace engine::local_storage {
 
-// A damaged file is set aside and an empty one takes its place. One that cannot be set aside stays as it is, and then
-// there is no store.
-bool open(const std::string& path);
+struct Opened {
+    std::string path;
+    std::string fault;       // why there is no store; empty when there is one
+    bool disk_full = false;  // the fault is a disk without room for what a store must write
+    explicit operator bool() const { return fault.empty(); }
+};
+
+// A store that was read and found damaged is set aside and an empty one takes its place. One that cannot be set aside,
+// or that cannot be opened, read or written, or that another process holds, stays as it is, and then there is no
+// store. A new store that cannot be made leaves nothing behind.
+Opened open(const std::string& path);
 void close();
 
 std::optional<std::string> get(std::string_view key);

@@ -95,6 +95,39 @@ private:
 
 const char* const ALREADY_RUNNING = "the game is already running on the data directory ";
 
+// What a start runs under to mount a file system of its own, where nobody else sees it: a mount namespace, and where
+// this process is no root, a user namespace in which it is. Nothing where the system allows neither.
+std::optional<std::vector<std::string>> private_mounts() {
+    std::vector<std::vector<std::string>> ways{{"unshare", "--user", "--map-root-user", "--mount"}};
+    if (geteuid() == 0) ways.insert(ways.begin(), {"unshare", "--mount"});
+    const std::string scratch = harness::temp_dir() + "mount-test";
+    fs::create_directories(scratch);
+    for (const std::vector<std::string>& way : ways) {
+        std::string command;
+        for (const std::string& word : way) command += word + " ";
+        if (std::system((command + "mount -t tmpfs tmpfs " + scratch + " 2>/dev/null").c_str()) == 0) return way;
+    }
+    return std::nullopt;
+}
+
+// Sets up a data directory, lists its files, starts the program on it twice and lists them again: all in one shell,
+// since a file system mounted there is seen there alone. Its arguments are the data directory, the saved data, a
+// scratch folder, the stem of the two lists, and then the program's command. It ends with 10 x the first start's
+// status + the second's, or 99 when the setup failed.
+std::string twice_on(const std::string& setup) {
+    const std::string start = R"(d=$1 saved=$2 scratch=$3 listing=$4; shift 4
+{ mkdir -p "$scratch" && )";
+    const std::string rest = R"(; } || exit 99
+list() { (cd "$d" && find . ! -name lock -type d && find . ! -name lock -type f -exec cksum {} +) | sort; }
+list > "$listing.before"
+"$@"; first=$?
+"$@"; second=$?
+list > "$listing.after"
+exit $((first * 10 + second))
+)";
+    return start + setup + rest;
+}
+
 }  // namespace
 
 // While the notice is up, the game waits for the box's process. Whatever signal then ends the game ends the box: no
@@ -210,4 +243,104 @@ TEST(StartRefusal, WithoutADisplayTheLineAloneIsSaidAtOnce) {
     ASSERT_TRUE(exit);
     EXPECT_EQ(exit->status, EXIT_FAILURE);
     EXPECT_EQ(read(output), "kelvarion: " + (ALREADY_RUNNING + data) + "\n");
+}
+
+// A start that could keep nothing of what is played stops before the game, with a box that names the path and what to
+// do, and the same line on the terminal; it ends when the box is closed. Every file stays as it was found: nothing is
+// set aside that was not damaged, at this start or the next.
+TEST(StartRefusal, AStartThatCouldKeepNothingSaysWhyInABoxAndChangesNoFile) {
+    if (!VirtualScreen::can_be_made()) GTEST_SKIP() << "Xvfb and xdotool are needed";
+    const VirtualScreen screen;
+    ASSERT_FALSE(screen.display().empty());
+    const std::optional<std::vector<std::string>> mounts = private_mounts();
+    const std::string& saved = saved_data();
+    const std::string store_gone = "rm -f \"${d}lock\" \"${d}qzrvdaf\" \"${d}qzrvdaf-wal\"";
+    const struct {
+        std::string name;
+        bool mounts;
+        std::string setup;
+        std::vector<std::string> said;
+    } cases[] = {
+        {"a directory where the store should be",
+         false,
+         "cp -R \"$saved\" \"$d\" && " + store_gone + " && mkdir \"${d}qzrvdaf\"",
+         {"the game cannot keep its progress in ", "qzrvdaf: it is a directory, not a file; move it away"}},
+        {"a read-only data directory",
+         true,
+         "cp -R \"$saved\" \"$d\" && rm -f \"${d}lock\" && mount --bind \"$d\" \"$d\" && mount -o remount,bind,ro "
+         "\"$d\" \"$d\"",
+         {"cannot write to the data directory ",
+          ": Read-only file system; make it writable, or name another with --data-dir"}},
+        // A new store is all that does not fit.
+        {"a full disk",
+         true,
+         "mount -t tmpfs -o size=2m tmpfs \"$scratch\" && cp -R \"$saved\" \"$d\" && " + store_gone +
+             " && { cat /dev/zero > \"${scratch}filler\" 2>/dev/null; true; }",
+         {"the disk is full, so the game cannot keep its progress in ",
+          "qzrvdaf; free some space on it and start the game again"}},
+    };
+    for (const auto& [name, needs_mounts, setup, said] : cases) {
+        SCOPED_TRACE(name);
+        if (needs_mounts && !mounts) continue;
+        const std::string scratch = harness::temp_dir() + "scratch/";
+        const std::string data = scratch + "data/";
+        const std::string listing = harness::temp_dir() + "listing";
+        const std::string output = harness::temp_dir() + "said";
+        fs::remove_all(scratch);
+        std::vector<std::string> command = needs_mounts ? *mounts : std::vector<std::string>{};
+        command.insert(command.end(), {"sh", "-c", twice_on(setup), "sh", data, saved, scratch, listing, PROGRAM,
+                                       "--lang", "en", "--verbose", "--data-dir", data});
+        const pid_t shell = spawn(command, game_settings(screen), output);
+        ASSERT_NE(shell, 0);
+
+        std::vector<pid_t> processes;
+        const auto programs = [&] {
+            for (const pid_t process : descendants_of(shell)) {
+                if (std::ranges::find(processes, process) == processes.end()) processes.push_back(process);
+            }
+            return processes;
+        };
+        // A start that shows no box is ended, so that the next one is tried all the same.
+        std::optional<Exit> exit;
+        for (int start = 1; start <= 2 && !exit; ++start) {
+            std::vector<std::string> boxes;
+            const bool shown = comes_true(BOX_LIMIT, [&] {
+                boxes = boxes_on(screen, programs());
+                return (exit = exit_of(shell)) || !boxes.empty();
+            });
+            const std::vector<pid_t> running = descendants_of(shell);
+            if (shown && boxes.size() == 1) {
+                screen.press(boxes.front(), "Return");
+            } else {
+                ADD_FAILURE() << "start " << start << " showed " << boxes.size() << " boxes" << FONT_HINT;
+                for (const pid_t process : running) kill(process, SIGKILL);
+            }
+            // The next start's box may take the same window's number, so a start is over when its processes are.
+            EXPECT_TRUE(comes_true(END_LIMIT, [&] { return std::ranges::none_of(running, is_alive); }))
+                << "start " << start << " did not end with its box";
+        }
+        if (!exit) exit = ends_within(shell, END_LIMIT);
+        EXPECT_EQ(left_behind(screen, programs(), {}), "");
+        if (!exit || exit->status == 99) {
+            ADD_FAILURE() << (exit ? "the setup failed\n" : "the shell hung\n") << tail_of(read(output));
+            continue;
+        }
+        EXPECT_EQ(exit->status, 10 * EXIT_FAILURE + EXIT_FAILURE) << tail_of(read(output));
+
+        const std::string out = read(output);
+        for (const std::string& words : said) EXPECT_THAT(out, HasSubstr(words));
+        std::size_t lines = 0;
+        for (std::size_t at = out.find("kelvarion: "); at != std::string::npos; at = out.find("kelvarion: ", at + 1)) {
+            ++lines;
+        }
+        EXPECT_EQ(lines, 2U) << tail_of(out);
+        const std::string after = read(listing + ".after");
+        EXPECT_FALSE(after.empty());
+        EXPECT_EQ(after, read(listing + ".before"));
+        EXPECT_THAT(after, testing::Not(HasSubstr(".damaged")));
+    }
+    if (!mounts) {
+        GTEST_SKIP() << "a read-only data directory and a full disk were not tried: no file system can be mounted "
+                        "here, neither as root nor in a user namespace";
+    }
 }

@@ -35,7 +35,9 @@ struct DurableView {
     std::map<std::string, std::string> watched;
     // Each watched file that was removed, and whether its bytes were then on the disk under another name.
     std::vector<std::pair<std::string, bool>> removals;
-    std::string failing_sync;  // a file whose every sync fails
+    std::string failing_sync;     // a file whose every sync fails
+    std::string failing_removal;  // a file that cannot be removed
+    bool without_links = false;   // as on a file system that gives no file a second name
 };
 
 DurableView* g_view = nullptr;
@@ -98,7 +100,19 @@ extern "C" int fdatasync(int descriptor) {
     return note_sync(descriptor) ? static_cast<int>(syscall(SYS_fdatasync, descriptor)) : -1;
 }
 
+extern "C" int link(const char* from, const char* to) noexcept {
+    if (g_view && g_view->without_links) {
+        errno = EPERM;
+        return -1;
+    }
+    return static_cast<int>(syscall(SYS_linkat, AT_FDCWD, from, AT_FDCWD, to, 0));
+}
+
 extern "C" int unlink(const char* path) noexcept {
+    if (g_view && fs::weakly_canonical(path) == g_view->failing_removal) {
+        errno = EBUSY;
+        return -1;
+    }
     note_removal(path);
     return static_cast<int>(syscall(SYS_unlinkat, AT_FDCWD, path, 0));
 }
@@ -166,6 +180,50 @@ TEST(SetAside, TheCopyIsOnTheDiskBeforeTheOriginalGoes) {
     EXPECT_TRUE(local_storage::set("key", "value"));
 }
 
+// Where no file has a second name, the bytes are copied, and the copy is on the disk before the original goes.
+TEST(SetAside, WithoutHardLinksTheBytesAreCopied) {
+    const std::string store = harness::temp_dir() + "store";
+    const std::string garbage(5000, 'x');
+    harness::write_file(store, garbage);
+    DurableView view;
+    view.without_links = true;
+    view.watched[fs::weakly_canonical(store)] = garbage;
+    {
+        const Watching watching(view);
+        EXPECT_TRUE(local_storage::open(store));
+    }
+    EXPECT_ERROR("cannot be used (file is not a database); it was set aside as " + store + ".damaged1");
+    ASSERT_EQ(view.removals.size(), 1U);
+    EXPECT_TRUE(view.removals[0].second) << "the bytes of " << view.removals[0].first << " were only in memory";
+    EXPECT_TRUE(engine::files::read(store + ".damaged1") == garbage);
+    EXPECT_TRUE(local_storage::set("key", "value"));
+}
+
+// Once every copy is on the disk, the originals go in turn. One that cannot be removed stops them: it and those after
+// it stay, and the copies of all of them are kept.
+TEST(SetAside, AnOriginalThatCannotBeRemovedStaysWithThoseAfterIt) {
+    const std::string base = harness::temp_dir() + "file";
+    const std::array<std::string, 3> suffixes{"", "-wal", "-journal"};
+    std::vector<engine::files::Part> parts;
+    for (const std::string& suffix : suffixes) {
+        harness::write_file(base + suffix, "damaged" + suffix);
+        parts.push_back({.suffix = suffix});
+    }
+    DurableView view;
+    view.failing_removal = fs::weakly_canonical(base + "-wal");
+    engine::files::SetAside aside;
+    {
+        const Watching watching(view);
+        aside = engine::files::set_aside(base, parts);
+    }
+    EXPECT_EQ(aside.failure, "cannot remove " + base + "-wal (Device or resource busy)");
+    EXPECT_EQ(aside.name, base + ".damaged1");
+    EXPECT_FALSE(fs::exists(base));
+    EXPECT_EQ(engine::files::read(base + "-wal"), "damaged-wal");
+    EXPECT_EQ(engine::files::read(base + "-journal"), "damaged-journal");
+    for (const std::string& suffix : suffixes) EXPECT_EQ(engine::files::read(aside.name + suffix), "damaged" + suffix);
+}
+
 // A copy that cannot be synced is not trusted, and the original stays as it was found.
 TEST(SetAside, ACopyThatCannotBeSyncedLeavesTheOriginal) {
     const std::string store = harness::temp_dir() + "store";
@@ -193,7 +251,7 @@ TEST(SetAside, WhenOnePartCannotBeWrittenNoOriginalGoes) {
     const rlimit full_disk{.rlim_cur = (found.file.size() + found.journal.size()) / 2, .rlim_max = limit.rlim_max};
     const auto signal = std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &full_disk);
-    const bool opened = local_storage::open(store);
+    const bool opened = static_cast<bool>(local_storage::open(store));
     setrlimit(RLIMIT_FSIZE, &limit);
     std::signal(SIGXFSZ, signal);
 

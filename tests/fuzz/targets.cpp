@@ -188,7 +188,7 @@ void store_file(std::string_view input) {
     harness::write_file(store_path(), file);
     if (log) harness::write_file(store_path() + "-wal", *log);
 
-    require(engine::local_storage::open(store_path()), "a start always has a store");
+    require(static_cast<bool>(engine::local_storage::open(store_path())), "a start always has a store");
     if (const auto aside = part_found(".damaged1")) {
         require(aside == file && part_found(".damaged1-wal") == log, "what is set aside is what was found");
     } else {

@@ -1,6 +1,5 @@
 #include "services/storage/files.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <array>
@@ -19,23 +18,6 @@ struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
-
-WriteResult write_and_sync(const std::string& path, std::string_view bytes) {
-    File file(std::fopen(path.c_str(), "wb"));
-    if (!file) return WriteResult::CannotCreate;
-    const bool written = (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1) &&
-                         std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
-    const bool closed = std::fclose(file.release()) == 0;
-    return written && closed ? WriteResult::Written : WriteResult::CannotWrite;
-}
-
-// A rename outlasts a power cut only once its directory is on the disk.
-void sync_directory_of(const std::string& path) {
-    const int directory = open(std::filesystem::path(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (directory < 0) return;
-    fsync(directory);
-    close(directory);
-}
 
 }  // namespace
 
@@ -56,7 +38,9 @@ std::optional<std::string> read_whole_file(const std::string& path) {
 }
 
 StagedFile::StagedFile(std::string path, std::string_view bytes)
-    : path_(std::move(path)), temporary_path_(path_ + ".tmp"), result_(write_and_sync(temporary_path_, bytes)) {}
+    : path_(std::move(path)),
+      temporary_path_(path_ + ".tmp"),
+      result_(engine::files::write_and_sync(temporary_path_, bytes, true)) {}
 
 StagedFile::~StagedFile() {
     if (!committed_) unlink(temporary_path_.c_str());
@@ -66,7 +50,8 @@ WriteResult StagedFile::commit() {
     if (result_ != WriteResult::Written) return result_;
     if (std::rename(temporary_path_.c_str(), path_.c_str()) != 0) return result_ = WriteResult::CannotCreate;
     committed_ = true;
-    sync_directory_of(path_);
+    // Until its folder is synced, a power cut may undo the rename, which leaves the old bytes: whole all the same.
+    engine::files::sync_folder(std::filesystem::path(path_).parent_path());
     return result_;
 }
 

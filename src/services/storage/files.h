@@ -9,13 +9,15 @@
 #include <string_view>
 #include <type_traits>
 
+#include "engine/files.h"
+
 static_assert(std::endian::native == std::endian::little, "the files hold little-endian records");
 
 std::string writable_file(std::string_view name);
 bool is_file_exist(const std::string& path);
 std::optional<std::string> read_whole_file(const std::string& path);
 
-enum class WriteResult { Written, CannotCreate, CannotWrite };
+using WriteResult = engine::files::WriteResult;
 
 // New content for a file, kept under a temporary name until it is whole and on the disk. Without a commit the file
 // stays as it was.

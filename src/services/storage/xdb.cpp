@@ -17,7 +17,7 @@ constexpr std::size_t MAX_SIGNED_LENGTH = 510;
 constexpr std::size_t MAX_STORED_LENGTH = 4095;
 constexpr std::size_t MIN_SIGNATURE_LENGTH = 15;
 
-bool xdb_has_inited = false;
+std::optional<engine::local_storage::Opened> g_opened;
 
 std::map<std::string, std::string> g_kept_back;
 int g_open_transactions = 0;
@@ -70,10 +70,9 @@ std::optional<std::string> verified(const char* key, const Entry& entry, const s
 
 }  // namespace
 
-void init_db() {
-    if (xdb_has_inited) return;
-    xdb_has_inited = true;
-    engine::local_storage::open(writable_file(STORE_FILE));
+const engine::local_storage::Opened& init_db() {
+    if (!g_opened) g_opened = engine::local_storage::open(writable_file(STORE_FILE));
+    return *g_opened;
 }
 
 void xdb_set_item(const char* key, const char* value) {

@@ -7,7 +7,12 @@
 #include <optional>
 #include <string>
 
-void init_db();
+namespace engine::local_storage {
+struct Opened;
+}
+
+// Opens the store at the first call of a run; every call gives what that one found.
+const engine::local_storage::Opened& init_db();
 
 void xdb_set_item(const char* key, const char* value);
 std::optional<std::string> xdb_get_item(const char* key);

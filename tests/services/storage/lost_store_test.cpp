@@ -162,6 +162,33 @@ TEST(BusyStore, IsNeitherUsedNorSetAside) {
     EXPECT_EQ(local_storage::get("gem"), "5");
 }
 
+// A store that cannot be read may be sound: it is neither used nor taken for missing, and stays as it is. The store is
+// opened by a process that may not read it, which root is only under another user's name.
+TEST(UnreadableStore, IsNeitherUsedNorSetAsideNorRemoved) {
+    namespace local_storage = engine::local_storage;
+    constexpr uid_t NOBODY = 65534;
+    const std::string folder = harness::temp_dir() + "shared/";  // which the opener may write, whoever it is
+    const std::string path = folder + STORE;
+    fs::create_directories(folder);
+    fs::permissions(folder, fs::perms::all);
+    fs::permissions(harness::temp_dir(), fs::perms::others_exec, fs::perm_options::add);
+    harness::write_file(path, "kept as it was");
+    fs::permissions(path, fs::perms::none);
+    std::fflush(nullptr);
+    const pid_t opener = fork();
+    if (opener == 0) {
+        if (geteuid() == 0 && (setgid(NOBODY) != 0 || setuid(NOBODY) != 0)) _exit(2);
+        const local_storage::Opened opened = local_storage::open(path);
+        _exit(opened.fault == "it cannot be read and written (Permission denied)" ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(opener, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(read(path), "kept as it was");
+    EXPECT_FALSE(fs::exists(path + ".damaged1"));
+}
+
 // Every commit is copied into the main file at once, so that the log is empty again before the write returns.
 TEST(StoreLog, IsEmptyAfterEveryCommittedWrite) {
     namespace local_storage = engine::local_storage;
