@@ -4,7 +4,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <set>
+#include <vector>
 
 #include "battle/rules/focus.h"
 #include "battle/rules/grid.h"
@@ -23,6 +26,7 @@
 #include "services/online/cloud_server.h"
 #include "services/online/game_server.h"
 #include "services/online/remote_config.h"
+#include "services/online/store_export.h"
 #include "services/storage/device_identity.h"
 #include "services/storage/files.h"
 #include "services/storage/save_files.h"
@@ -43,14 +47,47 @@ void require(bool holds, const char* promise) {
 
 bool within(int value, int min, int max) { return value >= min && value <= max; }
 
-// The store and a member of each kind.
+// Every file that a package may replace, by name.
+std::vector<std::string> member_names() {
+    std::vector<std::string> names{STORE_EXPORT_FILE, WECHAT_SHARE_FILE, SECOND_SHARE_FILE, LOGIN_TIMES_FILE,
+                                   STAR_FILE};
+    for (int hero_type = R_TYPE_HERO1; hero_type <= R_TYPE_HERO5; ++hero_type) {
+        for (const int slot : {0, 1}) names.push_back("qzrsa" + std::to_string(hero_type) + std::to_string(slot));
+    }
+    return names;
+}
+
+// The store, and every file that a package may replace.
 std::string stored_progress() {
     std::string progress;
     for (const std::string& key : stored_keys()) progress += xdb_get_index_with_key(key.c_str()).value_or("") + '\n';
-    for (const std::string& path : {writable_file(STAR_FILE), get_cur_save_file(), get_another_save_file()}) {
-        progress += read_whole_file(path).value_or("none");
-    }
+    for (const std::string& name : member_names()) progress += read_whole_file(writable_file(name)).value_or("none");
     return progress;
+}
+
+// The members of a package that was taken, by name, without those of size 0.
+std::map<std::string, std::string> members_of(std::string_view package) {
+    CLOUD_FILE_HEAD head{};
+    take_record(package, head);
+    std::vector<CLOUD_FILE_NODE> nodes(head.node_file_num);
+    for (CLOUD_FILE_NODE& node : nodes) take_record(package, node);
+    std::map<std::string, std::string> members;
+    for (const CLOUD_FILE_NODE& node : nodes) {
+        if (node.size > 0) members.try_emplace(node.filename.data(), package.substr(0, node.size));
+        package.remove_prefix(node.size);
+    }
+    return members;
+}
+
+// The raw texts of an export that was taken, by key.
+std::map<std::string, std::string> records_of(std::string_view exported) {
+    std::map<std::string, std::string> records;
+    for (std::size_t at = 0; at < exported.size(); at = exported.find('\n', at) + 1) {
+        const std::size_t split = exported.find('#', at);
+        records.emplace(exported.substr(at + 1, split - at - 1),
+                        exported.substr(split + 1, exported.find('}', split) - split - 1));
+    }
+    return records;
 }
 
 // Chance would hardly ever get a length and the tail that states it right together.
@@ -69,8 +106,8 @@ std::set<std::string> files_set_aside() {
     return names;
 }
 
-// Every read of the start, but in one write, and every leader's campaign.
-void start_as_next() {
+// Every read of the start, but in one write, and every leader's campaign; by leader, whether it has a save to play.
+std::map<int, bool> start_as_next() {
     {
         const StoreTransaction defaults;
         load_stored_values();
@@ -81,9 +118,38 @@ void start_as_next() {
         get_twtinfo();
         inc_login_times();
     }
+    std::map<int, bool> resumed;
     for (int hero_type = R_TYPE_HERO1; hero_type <= R_TYPE_HERO5; ++hero_type) {
         set_current_hero_type(hero_type);
-        resume_saved_game();
+        resumed[hero_type] = resume_saved_game();
+    }
+    set_current_hero_type(R_TYPE_HERO1);
+    return resumed;
+}
+
+// After a restart, every value reads as the package carried it, and every leader plays the save that it holds: the
+// one that its slot names, or else its only one.
+void require_restored(const std::string& package, const std::map<int, bool>& resumed) {
+    const auto members = members_of(package);
+    const auto records = records_of(members.at(STORE_EXPORT_FILE));
+    for (const auto& [key, raw] : records) {
+        if (!raw.empty()) require(xdb_get_index_with_key(key.c_str()) == raw, "every value reads as it was carried");
+    }
+    for (const auto& [leader, played] : resumed) {
+        const int hero_type = leader;
+        const auto save_in = [&](int slot) {
+            const auto member = members.find("qzrsa" + std::to_string(hero_type) + std::to_string(slot));
+            return member == members.end() ? std::nullopt : std::optional(member->second);
+        };
+        require(played == (save_in(0) || save_in(1)), "a leader plays exactly when the package holds its save");
+        if (!played) continue;
+        set_current_hero_type(hero_type);
+        const auto current = read_whole_file(get_cur_save_file());
+        const auto slot = records.find("hero" + std::to_string(hero_type - R_TYPE_HERO1 + 1) + "_c_s");
+        const bool named = slot != records.end() && !slot->second.empty();
+        require(
+            named ? current == save_in(get_cur_save_file_pointer()) : (current == save_in(0) || current == save_in(1)),
+            "a leader plays the save that the package holds");
     }
     set_current_hero_type(R_TYPE_HERO1);
 }
@@ -155,22 +221,27 @@ void save_file(std::string_view input) {
 void cloud_package(std::string_view input) {
     const std::string path = writable_file(CLOUD_PACKAGE_FILE);
     const std::string before = stored_progress();
+    const auto set_aside_before = files_set_aside();
     for (const std::string& package : {std::string(input), with_sound_tail(input)}) {
         harness::write_file(path, package);
         read_package_snapshot();
-        if (uncombine_file_package() != UNPACK_DONE) continue;
+        if (uncombine_file_package() != UNPACK_DONE) {
+            require(!is_file_exist(path), "a refused package leaves nothing of itself behind");
+            continue;
+        }
 
-        const auto set_aside_before = files_set_aside();
+        const auto set_aside_after_restore = files_set_aside();
         harness::clear_log();
-        start_as_next();
+        const auto resumed = start_as_next();
         require(!harness::logged("the data in db is changed") && !harness::logged("format error") &&
                     !harness::logged("seems be touched"),
                 "the next start takes every restored value as it is");
-        require(files_set_aside() == set_aside_before, "the next start sets no restored file aside");
+        require(files_set_aside() == set_aside_after_restore, "the next start sets no restored file aside");
+        require_restored(package, resumed);
         return require(combine_file_package() && uncombine_file_package() == UNPACK_DONE,
                        "what was restored can be uploaded and restored again");
     }
-    require(stored_progress() == before, "a refused package changes nothing");
+    require(stored_progress() == before && files_set_aside() == set_aside_before, "a refused package changes nothing");
 }
 
 void store_file(std::string_view input) {

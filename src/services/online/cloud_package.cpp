@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <list>
 #include <map>
+#include <set>
+#include <span>
 #include <string_view>
 #include <vector>
 
 #include "engine/log.h"
+#include "engine/set_aside.h"
 #include "services/online/store_export.h"
 #include "services/storage/current_slot.h"
 #include "services/storage/files.h"
@@ -16,6 +20,7 @@
 #include "services/storage/save_files.h"
 #include "services/storage/side_files.h"
 #include "services/storage/stored_values.h"
+#include "services/storage/xdb.h"
 
 namespace {
 
@@ -28,19 +33,30 @@ constexpr std::size_t MAX_SNAPSHOT_LENGTH = 30;
 // By name. The bytes lie in the package that they were read from.
 using Members = std::map<std::string, std::string_view>;
 
-enum class Saves { Current, BothSlots };
+// By leader: the slot of the save that an upload packs, or nothing.
+using PackedSlots = std::array<std::optional<int>, STORED_HERO_COUNT>;
 
-// Only these files are ever written or removed, whatever names a package holds.
-std::vector<std::string> member_paths(Saves saves) {
+// Every path that a package may hold. Only these files are ever written or removed, whatever names a package holds.
+std::vector<std::string> member_paths() {
     std::vector<std::string> paths;
     for (const char* name : {STORE_EXPORT_FILE, WECHAT_SHARE_FILE, SECOND_SHARE_FILE, LOGIN_TIMES_FILE, STAR_FILE}) {
         paths.push_back(writable_file(name));
     }
     for (int hero_type = FIRST_HERO_TYPE; hero_index(hero_type); ++hero_type) {
-        const int current = saves == Saves::Current ? choose_current_save_slot(hero_type) : 0;
-        for (const int slot : {0, 1}) {
-            if (saves == Saves::BothSlots || slot == current) paths.push_back(get_save_file_path(hero_type, slot));
-        }
+        for (const int slot : {0, 1}) paths.push_back(get_save_file_path(hero_type, slot));
+    }
+    return paths;
+}
+
+// What an upload packs: the files but the saves, and of each leader the save that the load would play.
+std::vector<std::string> packed_paths(const PackedSlots& packed) {
+    std::vector<std::string> paths;
+    for (const std::string& path : member_paths()) {
+        if (!path.starts_with(writable_file("qzrsa"))) paths.push_back(path);
+    }
+    for (int hero_type = FIRST_HERO_TYPE; const auto& slot : packed) {
+        if (slot) paths.push_back(get_save_file_path(hero_type, *slot));
+        ++hero_type;
     }
     return paths;
 }
@@ -68,10 +84,10 @@ void write_node_by_filename(const std::string& path, std::size_t size, std::stri
     nodes += bytes_of(node);
 }
 
-std::optional<std::string> build_package() {
+std::optional<std::string> build_package(const PackedSlots& packed) {
     std::string nodes;
     std::string data;
-    for (const std::string& path : member_paths(Saves::Current)) {
+    for (const std::string& path : packed_paths(packed)) {
         if (!is_file_exist(path)) continue;
         const auto bytes = read_whole_file(path);
         if (!bytes) {
@@ -185,7 +201,7 @@ bool saves_would_load(const Members& members) {
     for (int hero_type = FIRST_HERO_TYPE; hero_index(hero_type); ++hero_type) {
         for (const int slot : {0, 1}) {
             const auto member = members.find(base_name(get_save_file_path(hero_type, slot)));
-            if (member == members.end() || check_save_file_bytes(member->second)) continue;
+            if (member == members.end() || save_would_load(member->second)) continue;
             engine::log("Error, read_CLOUD_FILE, the save %s in the package would not load\n", member->first.c_str());
             return false;
         }
@@ -205,11 +221,49 @@ bool side_files_would_load(const Members& members) {
     return true;
 }
 
+// A save that was written is never taken away by its own archive: every leader whose slot the export holds has that
+// slot's save in the package. The slot of a leader that has no save yet is not exported.
+bool pointed_saves_are_there(const Members& members, const StoreRecords& records) {
+    for (int hero_type = FIRST_HERO_TYPE; hero_index(hero_type); ++hero_type) {
+        const auto slot = xdb_unchecked_value(records.at(save_slot_key(hero_type)), "read_CLOUD_FILE");
+        if (!slot) continue;
+        const std::string save = base_name(get_save_file_path(hero_type, std::atoi(slot->c_str())));
+        if ((*slot == "0" || *slot == "1") && members.contains(save)) continue;
+        engine::log("Error, read_CLOUD_FILE, the export says that %s is current, which the package does not hold\n",
+                    save.c_str());
+        return false;
+    }
+    return true;
+}
+
+// Whether the local file would be taken by the next start. The export is never read there.
+bool local_file_would_load(const std::string& path, std::string_view bytes) {
+    const std::string name = base_name(path);
+    if (name == STORE_EXPORT_FILE) return true;
+    if (name.starts_with("qzrsa")) return save_would_load(bytes);
+    return side_file_would_load(name, bytes);
+}
+
+// A local file that the package replaces or removes, and that the next start would not have taken, is kept.
+bool set_aside_if_damaged(const std::string& path) {
+    const auto bytes = read_whole_file(path);
+    if (!bytes || local_file_would_load(path, *bytes)) return true;
+    const engine::files::Part found{.suffix = "", .found = *bytes};
+    const engine::files::SetAside aside = engine::files::set_aside(path, std::span(&found, 1));
+    if (aside.failure.empty()) {
+        engine::log("Warning, the damaged file %s is kept as %s\n", path.c_str(), aside.name.c_str());
+        return true;
+    }
+    engine::log("Error, uncombine_file_package, fail to set aside the damaged file %s: %s\n", path.c_str(),
+                aside.failure.c_str());
+    return false;
+}
+
 // Every member is on the disk before anything is replaced, so a full disk changes nothing.
 bool restore(const Members& members, const StoreRecords& records) {
     std::list<StagedFile> staged;
     std::vector<std::string> stale;
-    for (const std::string& path : member_paths(Saves::BothSlots)) {
+    for (const std::string& path : member_paths()) {
         const auto member = members.find(base_name(path));
         if (member == members.end()) {
             stale.push_back(path);
@@ -218,6 +272,7 @@ bool restore(const Members& members, const StoreRecords& records) {
         engine::log("file %s exist in package node\n", path.c_str());
         if (!report_write(path, staged.emplace_back(path, member->second).result())) return false;
     }
+    if (!std::ranges::all_of(member_paths(), set_aside_if_damaged)) return false;
 
     const std::string marker = writable_file(RESTORE_MARKER_FILE);
     if (!report_write(marker, write_whole_file(marker, ""))) return false;
@@ -227,8 +282,25 @@ bool restore(const Members& members, const StoreRecords& records) {
     return restored;
 }
 
-// `content` is the package without its tail.
-UnpackResult read_CLOUD_FILE(std::string_view content) {
+struct CheckedPackage {
+    UnpackResult result = UNPACK_FAILED;
+    Members members;
+    StoreRecords records;
+};
+
+bool check_tail(std::string_view package) {
+    if (!check_CLOUD_FILE_TAIL(package)) {
+        engine::log("Error, uncombine_file_package, check_CLOUD_FILE_TAIL return false. the package file is wrong!\n");
+        return false;
+    }
+    engine::log("uncombine_file_package check file package return ok\n");
+    engine::log("uncombine file package...\n");
+    return true;
+}
+
+// The checks that a download makes after the tail's, before it touches anything. The members lie in `package`.
+CheckedPackage check_content(std::string_view package) {
+    std::string_view content = package.substr(0, package.size() - sizeof(CLOUD_FILE_TAIL));
     CLOUD_FILE_HEAD head{};
     take_record(content, head);
     engine::log(
@@ -236,26 +308,40 @@ UnpackResult read_CLOUD_FILE(std::string_view content) {
         head.snapshot.data(), head.cloud_file_version, head.node_file_num, head.cloud_file_magic_num);
     if (head.cloud_file_version > CLOUD_FILE_VERSION) {
         engine::log("Can not read a cloud file has a higher version.\n");
-        return UNPACK_VERSION_TOO_HIGH;
+        return {.result = UNPACK_VERSION_TOO_HIGH};
     }
-    if (!check_CLOUD_FILE_HEAD(head)) return UNPACK_FAILED;
+    if (!check_CLOUD_FILE_HEAD(head)) return {};
 
-    const auto members = read_members(content, head.node_file_num);
-    if (!members || !saves_would_load(*members) || !side_files_would_load(*members)) return UNPACK_FAILED;
-    const auto records = parse_store_export(members->at(STORE_EXPORT_FILE));
+    auto members = read_members(content, head.node_file_num);
+    if (!members || !saves_would_load(*members) || !side_files_would_load(*members)) return {};
+    auto records = parse_store_export(members->at(STORE_EXPORT_FILE));
     if (!records) {
         engine::log("## Error,uncombine_file_package file_to_db return 0\n");
-        return UNPACK_FAILED;
+        return {};
     }
+    if (!pointed_saves_are_there(*members, *records)) return {};
+    return {.result = UNPACK_DONE, .members = std::move(*members), .records = std::move(*records)};
+}
 
-    return restore(*members, *records) ? UNPACK_DONE : UNPACK_FAILED;
+// What each leader's save in a package is, the way the load will find it: the saves that would not load are set aside
+// first, and a leader that has no save left starts anew. A slot is exported only where it names the save packed.
+PackedSlots settle_leaders(std::set<std::string>& blank_slots) {
+    PackedSlots packed;
+    for (int hero_type = FIRST_HERO_TYPE; const auto hero = hero_index(hero_type); ++hero_type) {
+        packed[*hero] = settle_current_save(hero_type);
+        const std::string key = save_slot_key(hero_type);
+        if (!packed[*hero] || xdb_get_item(key.c_str()) != std::to_string(*packed[*hero])) blank_slots.insert(key);
+    }
+    return packed;
 }
 
 }  // namespace
 
 int combine_file_package() {
     engine::log("do combine_file_package....\n");
-    if (!db_to_file()) {
+    std::set<std::string> blank_slots;
+    const PackedSlots packed = settle_leaders(blank_slots);
+    if (!db_to_file(blank_slots)) {
         engine::log("Error, combine_file_package, g_cloudsave_error != 0 after call db_to_file\n");
         return 0;
     }
@@ -263,7 +349,11 @@ int combine_file_package() {
         engine::log("Error, combine_file_package, db_to_file not exist\n");
         return 0;
     }
-    const auto package = build_package();
+    const auto package = build_package(packed);
+    if (package && (!check_tail(*package) || check_content(*package).result != UNPACK_DONE)) {
+        engine::log("Error, combine_file_package, a download would refuse the package, so it is not written\n");
+        return 0;
+    }
     const std::string path = writable_file(CLOUD_PACKAGE_FILE);
     switch (package ? write_whole_file(path, *package) : WriteResult::CannotWrite) {
         case WriteResult::Written: engine::log("do combine_file_package finish\n"); return 1;
@@ -284,15 +374,17 @@ int uncombine_file_package() {
         engine::log("Error, uncombine_file_package, FILE_PACKAGE not exist\n");
         return UNPACK_FAILED;
     }
-    if (!check_CLOUD_FILE_TAIL(*package)) {
-        engine::log("Error, uncombine_file_package, check_CLOUD_FILE_TAIL return false. the package file is wrong!\n");
+    if (!check_tail(*package)) {
+        discard_package();
         return UNPACK_FAILED;
     }
-    engine::log("uncombine_file_package check file package return ok\n");
-    engine::log("uncombine file package...\n");
-
-    const UnpackResult result =
-        read_CLOUD_FILE(std::string_view(*package).substr(0, package->size() - sizeof(CLOUD_FILE_TAIL)));
+    const CheckedPackage checked = check_content(*package);
+    UnpackResult result = checked.result;
+    if (result != UNPACK_DONE) {
+        discard_package();
+    } else if (!restore(checked.members, checked.records)) {
+        result = UNPACK_FAILED;
+    }
     switch (result) {
         case UNPACK_DONE: engine::log("uncombine file package finish\n"); break;
         case UNPACK_FAILED:
@@ -306,6 +398,8 @@ int uncombine_file_package() {
     }
     return result;
 }
+
+void discard_package() { std::remove(writable_file(CLOUD_PACKAGE_FILE).c_str()); }
 
 void finish_interrupted_restore() {
     const std::string marker = writable_file(RESTORE_MARKER_FILE);

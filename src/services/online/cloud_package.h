@@ -32,10 +32,15 @@ struct CLOUD_FILE_TAIL {
 
 enum UnpackResult : int { UNPACK_VERSION_TOO_HIGH = -1, UNPACK_FAILED = 0, UNPACK_DONE = 1 };
 
-int combine_file_package();  // 1 when the package was written whole
+// 1 when the package was written whole. Each leader's saves are first settled as the load settles them, and a package
+// that a download would refuse is not written.
+int combine_file_package();
 
-// Gives an UnpackResult. A package with any fault changes nothing.
+// Gives an UnpackResult. A package with any fault changes nothing, and is removed.
 int uncombine_file_package();
+
+// Removes the package from the writable directory.
+void discard_package();
 
 // For the start, before anything is read from the store: completes a restore that the last run did not live through.
 void finish_interrupted_restore();

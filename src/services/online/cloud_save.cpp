@@ -159,7 +159,10 @@ Notice do_things_after_upload_success_for_android() {
 
 Notice do_things_after_download_success_for_android() {
     const auto snapshot = read_package_snapshot();
-    if (!snapshot) return TXT_CLOUD_DOWNLOAD_FAILED;
+    if (!snapshot) {
+        discard_package();
+        return TXT_CLOUD_DOWNLOAD_FAILED;
+    }
     g_snapshot = *snapshot;
     return {g_snapshot, INFOBOX_CLOUD_SNAPSHOT};
 }

@@ -1,6 +1,7 @@
 #include "services/online/store_export.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/director.h"
 #include "engine/log.h"
@@ -16,8 +17,8 @@ constexpr std::string_view DELIMITERS("{#}\n\r\0", 6);
 constexpr std::size_t MAX_LINE_LENGTH = 2046;
 
 // The format has no escapes. A value that would break it is left out, so that the rest can still be restored.
-std::string export_line(const std::string& key) {
-    const std::string raw = xdb_get_index_with_key(key.c_str()).value_or("");
+std::string export_line(const std::string& key, bool blank) {
+    const std::string raw = blank ? "" : xdb_get_index_with_key(key.c_str()).value_or("");
     std::string line = '{' + key + '#' + raw + "}\n";
     if (raw.find_first_of(DELIMITERS) == std::string::npos && line.size() <= MAX_LINE_LENGTH) return line;
     engine::log("Warning, db_to_file, the value of %s cannot be exported\n", key.c_str());
@@ -40,7 +41,7 @@ std::optional<ExportLine> take_line(std::string_view& text) {
     return line;
 }
 
-// Every key of the store once, and nothing else.
+// Every key of the store at most once, and nothing else.
 std::optional<StoreRecords> read_lines(std::string_view text) {
     const auto& keys = stored_keys();
     StoreRecords records;
@@ -60,12 +61,24 @@ std::optional<StoreRecords> read_lines(std::string_view text) {
             return std::nullopt;
         }
     }
-    for (const std::string& key : keys) {
-        if (records.contains(key)) continue;
-        engine::log("Error, file_to_db, the key %s is missing\n", key.c_str());
+    if (!records.contains(DEVICE_UUID_KEY)) {
+        engine::log("Error, file_to_db, the key %s is missing\n", DEVICE_UUID_KEY);
         return std::nullopt;
     }
     return records;
+}
+
+// The texts that have no default, which are stored only once something is known of them, and the save slots, which
+// are stored with a leader's first save: a store holds no text for them until then. Every other key is stored at the
+// first start, so a blank one is a damaged export.
+bool may_be_blank(const std::string& key) {
+    for (const char* text : {"upweb", "upapk", "lcldat", "usercode"}) {
+        if (key == text) return true;
+    }
+    for (int hero_type = FIRST_HERO_TYPE; hero_index(hero_type); ++hero_type) {
+        if (key == save_slot_key(hero_type)) return true;
+    }
+    return false;
 }
 
 // Whether the next load takes every value as it is: it reads the device's save id without a check, and then checks
@@ -78,6 +91,10 @@ bool would_load_untouched(const StoreRecords& records) {
     const std::string dev_uuid = dev_uuid_of_saveid(*saveid);
     const int device_tag = device_tag_of(dev_uuid);
     for (const auto& [key, raw] : records) {
+        if (raw.empty() && !may_be_blank(key)) {
+            engine::log("Error, file_to_db, the value of %s is blank, which a store never holds\n", key.c_str());
+            return false;
+        }
         // An empty text is a key that was never stored: its loader stores the default, as at a first start.
         if (key == DEVICE_UUID_KEY || raw.empty()) continue;
         if (!xdb_verified_value(key.c_str(), raw, dev_uuid, device_tag)) {
@@ -101,10 +118,12 @@ bool check_loaded_db_record_num(std::string_view text) {
 
 }  // namespace
 
-bool db_to_file() {
+std::string save_slot_key(int hero_type) { return "hero" + std::to_string(hero_type - FIRST_HERO_TYPE + 1) + "_c_s"; }
+
+bool db_to_file(const std::set<std::string>& left_blank) {
     engine::log("do db_to_file\n");
     std::string text;
-    for (const std::string& key : stored_keys()) text += export_line(key);
+    for (const std::string& key : stored_keys()) text += export_line(key, left_blank.contains(key));
 
     return write_file_or_log(writable_file(STORE_EXPORT_FILE), text,
                              {"db_to_file fail to open(create) file: %s\n",
@@ -125,6 +144,11 @@ std::optional<StoreRecords> parse_store_export(std::string_view text) {
     }
     auto records = read_lines(text);
     if (!records || !would_load_untouched(*records)) return std::nullopt;
+    for (const std::string& key : stored_keys()) {
+        if (records->try_emplace(key).second) {
+            engine::log("Warning, file_to_db, the export has no %s, which takes its default\n", key.c_str());
+        }
+    }
     return records;
 }
 

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -12,11 +13,18 @@ inline constexpr int MAX_DB_TO_FILE_DATA_NUM = 512;
 
 using StoreRecords = std::map<std::string, std::string>;
 
-bool db_to_file();
+// `left_blank`: keys whose line carries no value, whatever the store holds.
+bool db_to_file(const std::set<std::string>& left_blank = {});
 bool is_db_to_file_exist();
 
-// The export as the next load would read it. Nothing unless it holds every key of the store once and nothing more, its
-// device's save id parses, and every other value that it holds passes the signature check under that id.
+// The store's key of a leader's current save slot.
+std::string save_slot_key(int hero_type);
+
+// The export as the next load would read it, with every key of the store. Nothing unless it holds the device's save id,
+// which parses, and no key twice and none that the store lacks; a blank value only for a key that a store holds no text
+// for until it is first written; and every other value passes the signature check under that id. A key that it lacks,
+// as the export of an older version lacks a key added since, comes back blank: its next load takes a new game's
+// default.
 std::optional<StoreRecords> parse_store_export(std::string_view text);
 
 // Replaces every key of the store with the records that parse_store_export gave, and takes on the device identity that

@@ -20,7 +20,7 @@ using Progress = std::tuple<int, int, std::filesystem::file_time_type>;
 // Nothing for a save that would not load.
 std::optional<Progress> progress_of(const std::string& path) {
     const auto bytes = read_whole_file(path);
-    if (!bytes || !check_save_file_bytes(*bytes)) return std::nullopt;
+    if (!bytes || !save_would_load(*bytes)) return std::nullopt;
     _save_stat head{};
     std::string_view rest = *bytes;
     take_record(rest, head);
@@ -41,4 +41,19 @@ int choose_current_save_slot(int hero_type) {
         (progress[stored] || !progress[1 - stored]))
         return stored;
     return progress[1] > progress[0] ? 1 : 0;
+}
+
+std::optional<int> settle_current_save(int hero_type) {
+    if (!hero_index(hero_type)) return std::nullopt;
+    const int stored = get_cur_save_file_num_by_hero_type(hero_type);
+    const bool tells = is_save_pointer_stored(hero_type) && (stored == 0 || stored == 1);
+    const int first = tells ? stored : choose_current_save_slot(hero_type);
+    for (const int slot : {first, 1 - first}) {
+        const std::string path = get_save_file_path(hero_type, slot);
+        const auto bytes = read_whole_file(path);
+        if (!bytes) continue;
+        if (save_would_load(*bytes)) return slot;
+        set_aside_damaged_file(path);
+    }
+    return std::nullopt;
 }

@@ -2,6 +2,8 @@
 
 // A file in the writable directory that holds one record. `caller` heads the log line of a failure.
 
+#include <string_view>
+
 #include "engine/log.h"
 #include "services/storage/files.h"
 
@@ -12,6 +14,12 @@ bool write_record_file(const char* name, const Record& record, const char* calle
     if (result == WriteResult::CannotCreate) engine::log("%s fail to create file: %s\n", caller, path.c_str());
     if (result == WriteResult::CannotWrite) engine::log("%s error, write_n != 1, write_n=%lu\n", caller, 0UL);
     return result == WriteResult::Written;
+}
+
+// Whether the bytes of a record file are taken whole by its read: a file of any other length is damaged. The records
+// hold no check of their own, so any bytes of the right length pass.
+inline bool record_file_would_load(std::string_view bytes, std::size_t record_size) {
+    return bytes.size() == record_size;
 }
 
 // False when the file is missing or short; the caller then makes a new one. A file of the wrong length is damaged, so
@@ -25,7 +33,7 @@ bool read_record_file(const char* name, Record& record, const char* caller, cons
         engine::log("%s create new %s: %s\n", caller, kind_of_file, path.c_str());
         return false;
     }
-    if (content->size() != sizeof record) set_aside_damaged_file(path);
+    if (!record_file_would_load(*content, sizeof record)) set_aside_damaged_file(path);
     std::string_view bytes = *content;
     if (take_record(bytes, record)) {
         if (!bytes.empty()) write_record_file(name, record, caller);

@@ -1,5 +1,6 @@
 #include "services/storage/save_checks.h"
 
+#include <algorithm>
 #include <climits>
 #include <optional>
 
@@ -107,14 +108,38 @@ bool check_save_rock_attributes(const _save_rock& rock) {
            grown(first_att, type == R_TYPE_WALL ? 0 : levels) == rock.att;
 }
 
-bool check_save_file_bytes(std::string_view bytes) {
-    _save_stat head{};
-    if (!take_record(bytes, head) || !check_save_index_stat(head.version) || !check_save_stat_ranges(head))
-        return false;
-    for (int i = 0; i < head.rock_num; ++i) {
-        _save_rock rock{};
-        if (!take_record(bytes, rock) || !check_save_rock_ranges(rock) || !check_save_rock_attributes(rock))
-            return false;
+std::optional<SaveImage> read_save_image(std::string_view bytes, const char* log_prefix) {
+    SaveImage save{};
+    if (!take_record(bytes, save.head)) {
+        if (log_prefix) engine::log("%sload_game_stat fail, read_n != 1, read_n=%lu\n", log_prefix, 0UL);
+        return std::nullopt;
     }
-    return true;
+    if (save.head.version != SAVE_VERSION) {
+        if (log_prefix) {
+            check_save_index_stat(save.head.version);
+            engine::log("%scheck_game_stat fail, check_save_index_stat() is zero\n", log_prefix);
+        }
+        return std::nullopt;
+    }
+    for (int i = 0; i < save.head.rock_num; ++i) {
+        _save_rock& unit = save.units.emplace_back();
+        if (!take_record(bytes, unit)) {
+            if (log_prefix) {
+                engine::log("%sload_game_rock p2 fail, read_n != 1, read_n=%lu, i = %d\n", log_prefix, 0UL, i);
+            }
+            return std::nullopt;
+        }
+    }
+    return save;
+}
+
+bool can_build_from(const SaveImage& save) {
+    return check_save_stat_ranges(save.head) && std::ranges::all_of(save.units, check_save_rock_ranges);
+}
+
+bool attributes_agree(const SaveImage& save) { return std::ranges::all_of(save.units, check_save_rock_attributes); }
+
+bool save_would_load(std::string_view bytes) {
+    const auto save = read_save_image(bytes);
+    return save && can_build_from(*save) && attributes_agree(*save);
 }

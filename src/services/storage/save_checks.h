@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "services/storage/save_records.h"
 
@@ -11,6 +13,20 @@ bool check_save_rock_ranges(const _save_rock& rock);
 // Whether the unit's attributes agree with their masked copies.
 bool check_save_rock_attributes(const _save_rock& rock);
 
-// Whether the bytes of a save file would pass the consistency test and the load: its version, its ranges and every
-// unit's attributes.
-bool check_save_file_bytes(std::string_view bytes);
+struct SaveImage {
+    _save_stat head;
+    std::vector<_save_rock> units;
+};
+
+// The head and the units of a save file, as far as its head says, when they are all there and of this version.
+// `log_prefix` heads the log line of a failure; without one, nothing is logged.
+std::optional<SaveImage> read_save_image(std::string_view bytes, const char* log_prefix = nullptr);
+
+// The two tests that a save must pass before it is played: the load's, that it can be built from, and the
+// consistency test, that every unit's attributes agree.
+bool can_build_from(const SaveImage& save);
+bool attributes_agree(const SaveImage& save);
+
+// Whether a save file would be played: read whole and both tests passed. This alone decides it, for the load, the
+// choice of the current slot and the cloud archive.
+bool save_would_load(std::string_view bytes);

@@ -68,32 +68,19 @@ void record_top_scores() {
     twt_write_top_score_to_file(score);
 }
 
-// Reads the current slot: the head into s_g_stat, the units into the result. `prefix` heads the later log lines.
-std::optional<std::vector<_save_rock>> read_current_save(const char* caller, const char* prefix) {
+// Reads the current slot: the head into s_g_stat, the last unit into s_g_rock. `prefix` heads the later log lines.
+std::optional<SaveImage> read_current_save(const char* caller, const char* prefix) {
     const std::string path = get_cur_save_file();
     const auto content = read_whole_file(path);
     if (!content) {
         engine::log("%s fail to open file: %s\n", caller, path.c_str());
         return std::nullopt;
     }
-    std::string_view bytes = *content;
-    if (!take_record(bytes, s_g_stat)) {
-        engine::log("%sload_game_stat fail, read_n != 1, read_n=%lu\n", prefix, 0UL);
-        return std::nullopt;
-    }
-    if (!check_save_index_stat(s_g_stat.version)) {
-        engine::log("%scheck_game_stat fail, check_save_index_stat() is zero\n", prefix);
-        return std::nullopt;
-    }
-    std::vector<_save_rock> units;
-    for (int i = 0; i < s_g_stat.rock_num; ++i) {
-        if (!take_record(bytes, s_g_rock)) {
-            engine::log("%sload_game_rock p2 fail, read_n != 1, read_n=%lu, i = %d\n", prefix, 0UL, i);
-            return std::nullopt;
-        }
-        units.push_back(s_g_rock);
-    }
-    return units;
+    auto save = read_save_image(*content, prefix);
+    if (!save) return std::nullopt;
+    s_g_stat = save->head;
+    if (!save->units.empty()) s_g_rock = save->units.back();
+    return save;
 }
 
 }  // namespace
@@ -217,12 +204,12 @@ int do_save_game(bool direct) {
 }
 
 int load_game() {
-    const auto units = read_current_save("load_game", "");
-    if (!units || !check_save_stat_ranges(s_g_stat) || !std::ranges::all_of(*units, check_save_rock_ranges)) return 0;
+    const auto save = read_current_save("load_game", "");
+    if (!save || !can_build_from(*save)) return 0;
 
     restore_from_s_g_stat();
     del_all_rocks();
-    for (const _save_rock& unit : *units) {
+    for (const _save_rock& unit : save->units) {
         s_g_rock = unit;
         restore_from_s_g_rock();
     }
@@ -230,9 +217,9 @@ int load_game() {
 }
 
 int check_saved_attributes() {
-    const auto units = read_current_save("check_saved_attributes", "check_saved_attributes ");
-    if (!units) return 0;
-    if (!std::ranges::all_of(*units, check_save_rock_attributes)) {
+    const auto save = read_current_save("check_saved_attributes", "check_saved_attributes ");
+    if (!save) return 0;
+    if (!attributes_agree(*save)) {
         engine::log("check_saved_attributes p3 fail, check_save_rock_attributes is zero\n");
         return 0;
     }

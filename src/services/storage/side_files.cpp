@@ -135,7 +135,7 @@ bool side_file_would_load(std::string_view name, std::string_view bytes) {
         {LOGIN_TIMES_FILE, sizeof(std::int32_t)},
     };
     for (const auto& [file, size] : records) {
-        if (name == file) return bytes.size() == size;
+        if (name == file) return record_file_would_load(bytes, size);
     }
     return false;
 }

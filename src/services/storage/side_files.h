@@ -47,8 +47,7 @@ void dump_twtinfo();
 int get_login_times();
 void inc_login_times();
 
-// Whether the bytes of one of the files above would be taken whole by its load, which checks only their length: a file
-// of another length is set aside. The records hold no check of their own, so any bytes of the right length pass.
+// Whether the bytes of one of the files above would be taken whole by its load (record_file_would_load).
 bool side_file_would_load(std::string_view name, std::string_view bytes);
 
 // The marker of a terminated account.

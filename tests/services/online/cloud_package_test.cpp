@@ -16,13 +16,8 @@ namespace {
 
 using namespace fixtures;
 
-// The export of a device that has stored nothing but its save id.
-const std::string EXPORT = [] {
-    std::string text;
-    for (const std::string& key : stored_keys())
-        text += '{' + key + '#' + (key == "xsaveid" ? "beef|000000000000000" : "") + "}\n";
-    return text;
-}();
+// The export of an older version that knew none of today's keys but these two: each of the others takes its default.
+const std::string EXPORT = "{xsaveid#beef|000000000000000}\n{upweb#}\n";
 
 const std::string STARS(sizeof g_act_star, '\2');
 
@@ -53,6 +48,8 @@ class CloudPackage : public testing::Test {
 protected:
     void SetUp() override {
         open_store();
+        get_lastloginday_info();
+        get_all_daily_info();
         update_gem_info(5);
         harness::write_file(writable_file("qzrstar"), STARS);
         harness::write_file(writable_file("qzrsa60"), empty_save(60));
@@ -68,7 +65,8 @@ TEST_F(CloudPackage, HoldsTheExportTheSideFilesAndEachCurrentSave) {
     EXPECT_EQ(content_of(CLOUD_PACKAGE_FILE),
               package_of({{"qzrdbtof", exported}, {"qzrstar", STARS}, {"qzrsa61", empty_save(61)}}));
     EXPECT_THAT(exported, testing::HasSubstr("}\n{gem#" + *xdb_get_index_with_key("gem") + "}\n{mf#0|"));
-    EXPECT_THAT(exported, testing::EndsWith("{lrewardok#}\n{logindate#}\n{dis_o_s_n#" +
+    EXPECT_THAT(exported, testing::HasSubstr("\n{hero1_c_s#}\n"));  // the store does not say that slot 1 is current
+    EXPECT_THAT(exported, testing::EndsWith("{logindate#" + *xdb_get_index_with_key("logindate") + "}\n{dis_o_s_n#" +
                                             *xdb_get_index_with_key("dis_o_s_n") + "}\n"));
     EXPECT_EQ(read_package_snapshot(), "2024-3-5 09:07:00");
 }
@@ -105,6 +103,8 @@ TEST_F(CloudPackage, ABadPackageChangesNothing) {
         {"a save of another version",
          package_of({{"qzrsa61", empty_save(7).replace(0, 1, "x")}, {"qzrdbtof", EXPORT}})},
         {"export of one record", package_of({{"qzrdbtof", "{gem#}\n"}})},
+        {"blank gems", package_of({{"qzrdbtof", EXPORT + "{gem#}\n"}})},
+        {"no save id", package_of({{"qzrdbtof", "{upweb#}\n{upapk#}\n"}})},
         {"export with a stray mark", package_of({{"qzrdbtof", EXPORT + "#"}})},
     };
     const auto before = local_state();
@@ -112,9 +112,11 @@ TEST_F(CloudPackage, ABadPackageChangesNothing) {
         EXPECT_EQ(unpack(package), UNPACK_FAILED) << fault;
         EXPECT_ERROR("Error") << fault;
         EXPECT_EQ(local_state(), before) << fault;
+        EXPECT_EQ(content_of(CLOUD_PACKAGE_FILE), "none") << fault;  // a refused download leaves nothing behind
     }
     EXPECT_EQ(unpack(package_of({{"qzrdbtof", EXPORT}}, 3)), UNPACK_VERSION_TOO_HIGH);
     EXPECT_EQ(local_state(), before);
+    EXPECT_EQ(content_of(CLOUD_PACKAGE_FILE), "none");
 
     std::filesystem::create_symlink("/dev/full", writable_file("qzrsa60.tmp"));
     EXPECT_EQ(unpack(sound), UNPACK_FAILED);

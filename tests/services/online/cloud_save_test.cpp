@@ -265,6 +265,7 @@ TEST_F(CloudFlow, APackageThatCannotBeUsedSaysWhy) {
 
     download(sound.substr(0, 43));
     expect_box(INFOBOX_MESSAGE_EXIT, TXT_CLOUD_DOWNLOAD_FAILED);
+    EXPECT_EQ(content_of(CLOUD_PACKAGE_FILE), "none");
 
     download(std::string(sound).replace(32, 1, "\3"));
     apply_download();
@@ -307,18 +308,31 @@ TEST_F(CloudFlow, APackageWithASaveThatWouldNotLoadChangesNoSave) {
     EXPECT_EQ(count_card_number_in_slot(), units);
 }
 
-TEST_F(CloudFlow, APackageThatCannotBeWrittenIsNotHandedOver) {
+// A package that cannot be written, and one that a download would refuse (a stored value that fails its check).
+TEST_F(CloudFlow, APackageThatCannotBeWrittenOrRestoredIsNotHandedOver) {
     ASSERT_EQ(combine_file_package(), 1);
     const std::string earlier = content_of(CLOUD_PACKAGE_FILE);
-    std::filesystem::create_symlink("/dev/full", writable_file(std::string(CLOUD_PACKAGE_FILE) + ".tmp"));
-    game.platform_calls.clear();
-    transfer(UPLOAD);
-    expect_box(INFOBOX_MESSAGE_EXIT, TXT_CLOUD_UPLOAD_FAILED);
-    EXPECT_EQ(content_of(CLOUD_PACKAGE_FILE), earlier);
-    for (const auto& call : game.platform_calls) {
-        EXPECT_FALSE(call.operation == JFUNC_CLOUD_SAVE && call.argument == CLOUD_START_UPLOAD);
+    const std::string temporary = writable_file(std::string(CLOUD_PACKAGE_FILE) + ".tmp");
+    const std::string gems = *xdb_get_index_with_key("gem");
+    const std::function<void()> faults[] = {
+        [&] { std::filesystem::create_symlink("/dev/full", temporary); },
+        [&] {
+            std::filesystem::remove(temporary);
+            xdb_set_index_with_key("gem", replaced(gems, "|", "1|").c_str());
+        },
+    };
+    for (const auto& fault : faults) {
+        fault();
+        game.platform_calls.clear();
+        transfer(UPLOAD);
+        expect_box(INFOBOX_MESSAGE_EXIT, TXT_CLOUD_UPLOAD_FAILED);
+        EXPECT_EQ(content_of(CLOUD_PACKAGE_FILE), earlier);
+        for (const auto& call : game.platform_calls) {
+            EXPECT_FALSE(call.operation == JFUNC_CLOUD_SAVE && call.argument == CLOUD_START_UPLOAD);
+        }
+        EXPECT_ERROR("combine_file_package");
     }
-    EXPECT_ERROR("combine_file_package");
+    EXPECT_ERROR("the value of gem would not pass");
 }
 
 TEST_F(CloudFlow, OnlyTheAwaitedAnswerCountsAndItRemovesOnlyItsPanel) {
@@ -380,25 +394,41 @@ std::map<std::string, std::string> kept_progress() {
     return progress;
 }
 
-bool anything_set_aside() {
-    return std::ranges::any_of(
-        std::filesystem::directory_iterator(engine::files::writable_path()),
-        [](const auto& file) { return file.path().filename().string().find(".damaged") != std::string::npos; });
+// The files kept as damaged, by name, with their bytes.
+std::map<std::string, std::string> files_set_aside(const std::string& dir = engine::files::writable_path()) {
+    std::map<std::string, std::string> aside;
+    for (const auto& file : std::filesystem::directory_iterator(dir)) {
+        const std::string name = file.path().filename().string();
+        if (name.find(".damaged") != std::string::npos) aside[name] = read_file(file.path());
+    }
+    return aside;
 }
 
-// What a start shows of the progress, and whether it had to put back any value as tampered with.
-void expect_next_start_plays(int gems, int units, int stars_of_act_2) {
+// What a start shows of the progress, and whether it had to put back any value as tampered with or set a file aside.
+// `new_leaders` have no save to play.
+void expect_next_start_plays(int gems, int units, int stars_of_act_2, std::initializer_list<int> new_leaders = {}) {
+    const auto aside = files_set_aside(harness::temp_dir());
     harness::Game game;
     ASSERT_TRUE(game.boot());
     for (const char* touched : {"the data in db is changed", "format error", "seems be touched"}) {
         EXPECT_FALSE(harness::logged(touched)) << touched;
     }
-    EXPECT_FALSE(anything_set_aside());
+    EXPECT_EQ(files_set_aside(), aside);
     EXPECT_EQ(g_gem_num, gems);
     EXPECT_EQ(g_act_star[2], stars_of_act_2);
     set_current_hero_type(R_TYPE_HERO1);
     ASSERT_TRUE(resume_saved_game());
     EXPECT_EQ(count_card_number_in_slot(), units);
+    for (const int hero_type : new_leaders) {
+        set_current_hero_type(hero_type);
+        EXPECT_FALSE(resume_saved_game()) << hero_type;
+    }
+}
+
+void damage_save(int hero_type, int slot) {
+    std::string save = read_file(get_save_file_path(hero_type, slot));
+    save[sizeof(_save_stat) + offsetof(_save_rock, type)] ^= 0x40;
+    harness::write_file(get_save_file_path(hero_type, slot), save);
 }
 
 constexpr int FOREIGN_GEMS = 314;
@@ -444,10 +474,15 @@ TEST(ForeignArchive, RestoresEveryValueThatItCarried) {
     const std::map<std::string, std::string> carried(members.begin(), members.end());
     ASSERT_TRUE(carried.contains("qzrsa61"));
     play_locally_and_download([&](harness::Game& game) {
+        damage_save(R_TYPE_HERO1, 0);
+        const std::string damaged = content_of("qzrsa60");
         download(game, archive);
         expect_box(INFOBOX_CLOUD_DOWNLOAD_SUCCESS, TXT_CLOUD_DOWNLOAD_SUCCESS);
         for (const auto& [name, content] : members) EXPECT_EQ(content_of(name), content) << name;
-        EXPECT_EQ(content_of("qzrsa60"), "none");  // the local save of that leader, which the archive replaces
+        // The older local save of that leader, which the archive removes, would not have loaded: it is kept.
+        EXPECT_EQ(content_of("qzrsa60"), "none");
+        EXPECT_EQ(files_set_aside(), (std::map<std::string, std::string>{{"qzrsa60.damaged1", damaged}}));
+        EXPECT_EQ(content_of(CLOUD_PACKAGE_FILE), archive);
         // The download itself stores its day and binds the save to the account.
         for (const std::string& key : stored_keys()) {
             if (key == "clddowntime" || key == "lcldat") continue;
@@ -482,7 +517,15 @@ TEST(ForeignArchive, ADamagedOneIsRefusedWholeAndChangesNothing) {
         content.resize(content.size() + by, '\1');
         return package_of(changed);
     };
+    const auto without = [&](const std::string& name) {
+        Members changed = sound;
+        std::erase_if(changed, [&](const auto& member) { return member.first == name; });
+        return package_of(changed);
+    };
+    std::string blank_but_saveid = saveid;
+    for (const std::string& key : stored_keys()) blank_but_saveid += key == "xsaveid" ? "" : '{' + key + "#}\n";
     ASSERT_THAT(gems, testing::StartsWith("{gem#314|"));
+    ASSERT_THAT(exported, testing::HasSubstr("{hero1_c_s#1|"));
 
     const struct {
         const char* fault;
@@ -494,13 +537,17 @@ TEST(ForeignArchive, ADamagedOneIsRefusedWholeAndChangesNothing) {
         {"other gems under the same signature", exporting(replaced(exported, "{gem#314|", "{gem#315|")),
          "the value of gem would not pass"},
         {"a misspelt key", exporting(replaced(exported, "{gem#", "{gel#")), "the key gel is not one of the store"},
-        {"a missing line", exporting(replaced(exported, gems, "")), "the key gem is missing"},
+        {"blank gems", exporting(replaced(exported, gems, "{gem#}\n")), "the value of gem is blank"},
+        {"every value blank but the save id", exporting(blank_but_saveid), "is blank"},
+        {"the current save left out", without("qzrsa61"), "says that qzrsa61 is current"},
+        {"the current save emptied", with("qzrsa61", ""), "says that qzrsa61 is current"},
+        {"no save id", exporting(replaced(exported, saveid, "")), "the key xsaveid is missing"},
         {"a line twice", exporting(replaced(exported, gems, gems + gems)), "the key gem is there twice"},
         {"a bit of the save id", exporting(replaced(exported, saveid, flipped(saveid, 9))), "would not pass"},
         {"an emptied save id", exporting(replaced(exported, "{xsaveid#", "{xsaveid#|")), "would not pass"},
         {"a save id without its signature",
          exporting(replaced(exported, saveid, saveid.substr(0, saveid.find('|')) + "}\n")), "the device's save id"},
-        {"the export cut in half", exporting(exported.substr(0, exported.size() / 2) + "}\n"), "file_to_db, the key"},
+        {"the export cut in half", exporting(exported.substr(0, exported.size() / 2) + "}\n"), "would not pass"},
         {"something after the last line", exporting(exported + "x"), "is no \"{key#value}\""},
         {"stars 4 bytes short", resized(STAR_FILE, -4), "qzrstar in the package would not load"},
         {"stars 1 byte long", resized(STAR_FILE, 1), "qzrstar in the package would not load"},
@@ -516,20 +563,30 @@ TEST(ForeignArchive, ADamagedOneIsRefusedWholeAndChangesNothing) {
             EXPECT_ERROR(row.why) << row.fault;
             EXPECT_ERROR("uncombine_file_package") << row.fault;
             EXPECT_EQ(kept_progress(), before) << row.fault;
+            EXPECT_EQ(content_of(CLOUD_PACKAGE_FILE), "none") << row.fault;
         }
+        EXPECT_THAT(files_set_aside(), testing::IsEmpty());
     });
     expect_next_start_plays(LOCAL_GEMS, units_of(read_file(harness::temp_dir() + "qzrsa61")), 0);
+}
+
+// An export made before a key was added lacks that key's line: the key takes a new game's default.
+TEST(ForeignArchive, AKeyThatItLacksTakesItsDefault) {
+    Members members = members_of(foreign_archive());
+    std::string& exported = member(members, STORE_EXPORT_FILE);
+    const std::size_t gems = exported.find("{gem#");
+    exported.erase(gems, exported.find('\n', gems) + 1 - gems);
+    play_locally_and_download([&](harness::Game& game) {
+        download(game, package_of(members));
+        expect_box(INFOBOX_CLOUD_DOWNLOAD_SUCCESS, TXT_CLOUD_DOWNLOAD_SUCCESS);
+    });
+    const std::map<std::string, std::string> carried(members.begin(), members.end());
+    expect_next_start_plays(0, units_of(carried.at("qzrsa61")), 3);
 }
 
 void forget_save_slot(int hero_type) {
     xdb_set_index_with_key(format_text("hero%d_c_s", hero_type - R_TYPE_HERO1 + 1).c_str(), "");
     get_current_save_pointers_info();  // as a start finds it
-}
-
-void damage_save(int hero_type, int slot) {
-    std::string save = read_file(get_save_file_path(hero_type, slot));
-    save[sizeof(_save_stat) + offsetof(_save_rock, type)] ^= 0x40;
-    harness::write_file(get_save_file_path(hero_type, slot), save);
 }
 
 // The saves of each leader as a player may leave them, and the slot that the load plays of them.
@@ -594,6 +651,50 @@ TEST_F(CloudFlow, AnUploadTakesForEveryLeaderTheSaveThatTheLoadPlays) {
     EXPECT_EQ(content_of("qzrsa60"), "none");
     get_current_save_pointers_info();
     expect_played();
+}
+
+// Another leader's only save is damaged, and both saves of a third: the upload sets them aside, as their load would,
+// and the archive that it makes restores whole on a second device.
+TEST(UploadedArchive, LeavesOutTheSavesThatWouldNotLoadAndRestoresWhole) {
+    const std::string dir = harness::temp_dir() + "first device/";
+    harness::run_in_own_process([&] {
+        CloudServers servers;
+        harness::Game game({.data_dir = dir});
+        ASSERT_TRUE(game.boot());
+        for (const int hero_type : {R_TYPE_HERO2, R_TYPE_HERO3, R_TYPE_HERO1}) {
+            set_current_hero_type(hero_type);
+            sc_first_start_new_game();
+            harness::settle();
+            recruit();
+            if (hero_type != R_TYPE_HERO2) {
+                ASSERT_EQ(save_game(), 1);
+            }
+        }
+        update_gem_info(FOREIGN_GEMS);
+        std::map<std::string, std::string> damaged;
+        for (const auto& [hero_type, slot] : {std::pair{R_TYPE_HERO2, 0}, {R_TYPE_HERO3, 0}, {R_TYPE_HERO3, 1}}) {
+            damage_save(hero_type, slot);
+            const std::string path = get_save_file_path(hero_type, slot);
+            damaged[base_name_of(path) + ".damaged1"] = read_file(path);
+        }
+
+        transfer(UPLOAD);
+        expect_box(INFOBOX_MESSAGE, TXT_CLOUD_UPLOAD_SUCCESS);
+        EXPECT_ERROR("type out of range");
+        EXPECT_EQ(files_set_aside(), damaged);
+    });
+    const std::string archive = read_file(dir + CLOUD_PACKAGE_FILE);
+    const Members members = members_of(archive);
+    const std::map<std::string, std::string> carried(members.begin(), members.end());
+    EXPECT_EQ(std::ranges::count_if(members, [](const auto& member) { return member.first.starts_with("qzrsa"); }), 1);
+    EXPECT_THAT(carried.at(STORE_EXPORT_FILE), testing::HasSubstr("{hero2_c_s#}\n{hero3_c_s#}\n"));
+
+    play_locally_and_download([&](harness::Game& game) {
+        download(game, archive);
+        expect_box(INFOBOX_CLOUD_DOWNLOAD_SUCCESS, TXT_CLOUD_DOWNLOAD_SUCCESS);
+    });
+    // The two others start anew, as they would have on the first device.
+    expect_next_start_plays(FOREIGN_GEMS, units_of(carried.at("qzrsa61")), 0, {R_TYPE_HERO2, R_TYPE_HERO3});
 }
 
 TEST(DayStrings, CountWeeksFromMondayToSunday) {

@@ -302,8 +302,10 @@ TEST(FullDisk, ASaveWhoseSlotCannotBeStoredHasFailed) {
 TEST(InterruptedRestore, IsCompletedByTheNextStartAndOnlyByThat) {
     harness::run_in_own_process([] {
         open_store();
+        get_lastloginday_info();
+        get_all_daily_info();
         update_gem_info(7);
-        combine_file_package();
+        ASSERT_EQ(combine_file_package(), 1);
         update_gem_info(8);
         harness::write_file(writable_file("qzrrestoring"), "");
     });
