@@ -3,9 +3,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <functional>
+#include <map>
+#include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -15,6 +19,7 @@
 #include "battle/view/guide.h"
 #include "campaign/act_infobox.h"
 #include "engine/label.h"
+#include "engine/png_reader.h"
 #include "engine/table_view.h"
 #include "engine/text_input.h"
 #include "menus/act_map_scene.h"
@@ -31,6 +36,7 @@
 #include "shell/ui/battle_msgbox.h"
 #include "shell/ui/gem_banner.h"
 #include "shell/ui/pointers.h"
+#include "shell/ui/screen.h"
 #include "shell/ui/text_format.h"
 #include "shell/ui/toast.h"
 #include "units/unit_types.h"
@@ -44,19 +50,196 @@ constexpr std::array<const char*, LANG_COUNT> LANG_CODES{"en", "zh", "ja", "zh_h
 
 constexpr int FULL_OPACITY = 255;
 
-// Antialiasing may reach half a point past a glyph's box.
-constexpr float TOLERANCE = 0.5f;
+// A text's ink keeps this far from the inner edge of the picture around it, from the edges of the plate under it and
+// from the window's edges; plates keep it from each other, from the words beside them and from the window. It is 0.4
+// point, a pixel on the squarer screen: the filing line at the foot of the Chinese main menu has its ink 0.87 point
+// above the window's edge there, and its plate must keep the margin from both.
+constexpr float MARGIN = 0.4f;
+
+// A pixel is inked when it is at least half covered; the glyphs' translucent outlines and shadows are not.
+constexpr int INK_ALPHA = 128;
+
+// Inside a picture, a step of colour as large as this between neighbouring pixels is an edge: the rim of a band or a
+// box, where a fill or a gentle gradient stops.
+constexpr int EDGE_STEP = 48;
+
+bool is_blank(char32_t character) { return character == U' ' || character == U'\u3000'; }
 
 engine::Rect world_box(const engine::Node& node) {
     return node.transform_to_world().bounds_of({{}, node.content_size()});
 }
 
-bool inside(const engine::Rect& inner, const engine::Rect& outer) {
-    return inner.left() >= outer.left() - TOLERANCE && inner.right() <= outer.right() + TOLERANCE &&
-           inner.bottom() >= outer.bottom() - TOLERANCE && inner.top() <= outer.top() + TOLERANCE;
+bool inside(const engine::Rect& inner, const engine::Rect& outer, float margin = MARGIN) {
+    return inner.left() >= outer.left() + margin && inner.right() <= outer.right() - margin &&
+           inner.bottom() >= outer.bottom() + margin && inner.top() <= outer.top() - margin;
 }
 
-bool is_blank(char32_t character) { return character == U' ' || character == U'\u3000'; }
+engine::Rect united(const engine::Rect& a, const engine::Rect& b) {
+    const float left = std::min(a.left(), b.left());
+    const float bottom = std::min(a.bottom(), b.bottom());
+    return {{left, bottom}, {std::max(a.right(), b.right()) - left, std::max(a.top(), b.top()) - bottom}};
+}
+
+std::string margin_text() {
+    char text[16];
+    std::snprintf(text, sizeof text, "%.1f", MARGIN);
+    return text;
+}
+
+std::string describe(const engine::Rect& box) {
+    char line[80];
+    std::snprintf(line, sizeof line, "(%.2f..%.2f x %.2f..%.2f)", box.left(), box.right(), box.bottom(), box.top());
+    return line;
+}
+
+// The pixels of a sprite's frame, read from the file that the game draws it from, counted from the frame's top left.
+class FramePixels {
+public:
+    explicit FramePixels(const engine::Sprite& sprite) : sprite_(sprite) {
+        const engine::Frame& frame = *sprite.frame();
+        const Picture& picture = picture_of(*frame.texture);
+        picture_ = &picture;
+        left_ = static_cast<int>(std::lround(frame.uv_top_left.x * static_cast<float>(picture.width)));
+        top_ = static_cast<int>(std::lround(frame.uv_top_left.y * static_cast<float>(picture.height)));
+        width_ = static_cast<int>(std::lround(frame.uv_bottom_right.x * static_cast<float>(picture.width))) - left_;
+        height_ = static_cast<int>(std::lround(frame.uv_bottom_right.y * static_cast<float>(picture.height))) - top_;
+    }
+
+    bool ok() const { return !picture_->rgba.empty() && width_ > 0 && height_ > 0; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    const std::uint8_t* at(int x, int y) const {
+        const std::size_t offset = (static_cast<std::size_t>(top_ + y) * picture_->width + left_ + x) * 4;
+        return &picture_->rgba[offset];
+    }
+
+    // Pixels x0..x1 and y0..y1 (from the top), in the world.
+    engine::Rect to_world(int x0, int y0, int x1, int y1) const {
+        const engine::Size size = sprite_.content_size();
+        const float per_x = size.width / static_cast<float>(width_);
+        const float per_y = size.height / static_cast<float>(height_);
+        const engine::Rect local{{static_cast<float>(x0) * per_x, size.height - static_cast<float>(y1 + 1) * per_y},
+                                 {static_cast<float>(x1 + 1 - x0) * per_x, static_cast<float>(y1 + 1 - y0) * per_y}};
+        return sprite_.transform_to_world().bounds_of(local);
+    }
+
+    // The pixel under a point of the world, when there is one.
+    std::optional<std::pair<int, int>> pixel_at(engine::Vec2 world) const {
+        const engine::Vec2 local = sprite_.to_local(world);
+        const engine::Size size = sprite_.content_size();
+        const int x = static_cast<int>(std::floor(local.x / size.width * static_cast<float>(width_)));
+        const int y = static_cast<int>(std::floor((size.height - local.y) / size.height * static_cast<float>(height_)));
+        if (x < 0 || y < 0 || x >= width_ || y >= height_) return std::nullopt;
+        return std::pair{x, y};
+    }
+
+private:
+    struct Picture {
+        int width = 0;
+        int height = 0;
+        std::vector<std::uint8_t> rgba;
+    };
+
+    static const Picture& picture_of(const engine::Texture& texture) {
+        static std::map<const engine::Texture*, Picture> read;
+        const auto [entry, fresh] = read.try_emplace(&texture);
+        Picture& picture = entry->second;
+        if (!fresh) return picture;
+        picture.width = texture.width;
+        picture.height = texture.height;
+        if (texture.path.empty()) {
+            picture.rgba = texture.rgba;
+            return picture;
+        }
+        engine::PngReader reader(texture.path);
+        if (!reader.ok() || reader.width() != texture.width) return picture;
+        picture.rgba.resize(static_cast<std::size_t>(reader.width()) * reader.height() * 4);
+        std::span<std::uint8_t> rest(picture.rgba);
+        while (const int rows = reader.read_rows(rest))
+            rest = rest.subspan(static_cast<std::size_t>(rows) * reader.width() * 4);
+        if (!reader.ok()) picture.rgba.clear();
+        return picture;
+    }
+
+    const engine::Sprite& sprite_;
+    const Picture* picture_ = nullptr;
+    int left_ = 0;
+    int top_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+};
+
+// Where a glyph is inked, in the world; none for a glyph without ink.
+std::optional<engine::Rect> ink_of(const engine::Sprite& glyph) {
+    if (!glyph.frame()) return std::nullopt;
+    const FramePixels pixels(glyph);
+    if (!pixels.ok()) return world_box(glyph);
+    int x0 = pixels.width();
+    int y0 = pixels.height();
+    int x1 = -1;
+    int y1 = -1;
+    for (int y = 0; y < pixels.height(); ++y) {
+        for (int x = 0; x < pixels.width(); ++x) {
+            if (pixels.at(x, y)[3] < INK_ALPHA) continue;
+            x0 = std::min(x0, x);
+            x1 = std::max(x1, x);
+            y0 = std::min(y0, y);
+            y1 = std::max(y1, y);
+        }
+    }
+    if (x1 < 0) return std::nullopt;
+    return pixels.to_world(x0, y0, x1, y1);
+}
+
+// Where a label's glyphs are inked, blanks left out; none for a label without ink.
+std::optional<engine::Rect> ink_of(const engine::Label& label) {
+    std::optional<engine::Rect> ink;
+    for (int index = 0; index < label.glyph_count(); ++index) {
+        if (is_blank(label.character(index))) continue;
+        if (const std::optional<engine::Rect> glyph = ink_of(*label.glyph(index)))
+            ink = ink ? united(*ink, *glyph) : *glyph;
+    }
+    return ink;
+}
+
+// The pictures that carry their text on a band drawn inside them, whose rim bounds the text; a text on any other
+// picture is bounded by the picture's box.
+bool carries_a_band(const engine::Sprite& picture) {
+    static const std::set<const engine::Frame*> banded = [] {
+        std::set<const engine::Frame*> frames;
+        for (const char* name : {"actico_unlight.png", "actico_light.png", "gate_unlight.png", "gate_light.png"})
+            frames.insert(engine::find_frame(name));
+        return frames;
+    }();
+    return banded.contains(picture.frame());
+}
+
+// The part of a picture that a text at `centre` stands on. On a band, a line of text runs sideways, so its bounds are
+// sought along the row under its middle: from the pixel there, left and right up to an edge or to where the picture
+// is no longer opaque, which is the band's rim. Above and below, the picture's own box bounds it.
+engine::Rect inner_area(const engine::Sprite& picture, engine::Vec2 centre) {
+    if (!carries_a_band(picture)) return world_box(picture);
+    const FramePixels pixels(picture);
+    const std::optional<std::pair<int, int>> start =
+        pixels.ok() && picture.opacity() > 0 ? pixels.pixel_at(centre) : std::nullopt;
+    if (!start) return world_box(picture);
+    const auto continues = [&](int x, int y, int from_x, int from_y) {
+        const std::uint8_t* here = pixels.at(x, y);
+        const std::uint8_t* before = pixels.at(from_x, from_y);
+        if (here[3] < INK_ALPHA) return false;
+        for (int channel = 0; channel < 3; ++channel) {
+            if (std::abs(here[channel] - before[channel]) >= EDGE_STEP) return false;
+        }
+        return true;
+    };
+    const auto [x, y] = *start;
+    if (pixels.at(x, y)[3] < INK_ALPHA) return world_box(picture);
+    int left = x;
+    int right = x;
+    while (left > 0 && continues(left - 1, y, left, y)) --left;
+    while (right + 1 < pixels.width() && continues(right + 1, y, right, y)) ++right;
+    return pixels.to_world(left, 0, right, pixels.height() - 1);
+}
 
 template <class Visit>
 void walk(engine::Node* node, const Visit& visit) {
@@ -80,18 +263,34 @@ bool is_caption(const engine::Label& label, const engine::Node& frame) {
            -label.y() > frame.height() * frame.scale_y() / 3;
 }
 
-// What was found under a root: one line for each fault, and how many texts were held against a frame.
+// What was found under a root: one line for each fault, how many texts were inked, and how many of them were held
+// against a frame or a plate.
 struct Verdict {
     std::vector<std::string> faults;
+    int texts = 0;
     int judged = 0;
 };
+
+// The plates that a label lays under some of its glyphs: its pictures that are not glyphs.
+std::vector<const engine::Sprite*> plates_of(const engine::Label& label) {
+    std::vector<const engine::Sprite*> plates;
+    for (const engine::Node* child : label.children()) {
+        const auto* sprite = dynamic_cast<const engine::Sprite*>(child);
+        if (!sprite || !sprite->frame() || !sprite->is_visible()) continue;
+        bool is_glyph = false;
+        for (int index = 0; index < label.glyph_count() && !is_glyph; ++index) is_glyph = label.glyph(index) == sprite;
+        if (!is_glyph) plates.push_back(sprite);
+    }
+    return plates;
+}
 
 // In a box every text belongs to a picture; on a screen a line such as a score or a status may stand on its own.
 enum class Frames { FOR_EVERY_TEXT, WHERE_FOUND };
 
 // A text's frame is the smallest shown picture around its middle among the text's ancestors up to the root and their
-// children, which leaves out the decoration of other parts. A fault is a visible text under `root` that leaves its
-// frame, or finds none where one is wanted, or has a line beginning with a blank.
+// children, which leaves out the decoration of other parts. A fault is a visible text under `root` whose ink comes
+// within the margin of its frame's inner edge or of its plate's edge, or that finds no frame where one is wanted, or
+// has a line beginning with a blank.
 Verdict judge(engine::Node* root, Frames frames) {
     std::vector<const engine::Label*> labels;
     walk(root, [&](engine::Node* node) {
@@ -122,24 +321,36 @@ Verdict judge(engine::Node* root, Frames frames) {
 
     Verdict verdict;
     std::vector<std::string>& found = verdict.faults;
+    const auto leaves = [&found](const engine::Label& label, const engine::Rect& text, const char* what,
+                                 const engine::Rect& frame) {
+        found.push_back("\"" + label.text() + "\" " + describe(text) + " comes within " + margin_text() +
+                        " of the edge of its " + what + " " + describe(frame));
+    };
     for (const engine::Label* label : labels) {
-        std::vector<engine::Rect> glyphs;
-        for (int index = 0; index < label->glyph_count(); ++index) {
-            if (!is_blank(label->character(index))) glyphs.push_back(world_box(*label->glyph(index)));
-        }
+        const std::optional<engine::Rect> ink = ink_of(*label);
         if (begins_a_line_with_a_blank(*label))
             found.push_back("\"" + label->text() + "\" has a line that begins with a blank");
-        if (glyphs.empty()) continue;
-        engine::Rect text = glyphs.front();
-        for (const engine::Rect& glyph : glyphs) {
-            const float left = std::min(text.left(), glyph.left());
-            const float bottom = std::min(text.bottom(), glyph.bottom());
-            text = {{left, bottom},
-                    {std::max(text.right(), glyph.right()) - left, std::max(text.top(), glyph.top()) - bottom}};
+        if (!ink) continue;
+        ++verdict.texts;
+        const engine::Rect text = *ink;
+
+        // The words on a plate keep clear of its edge.
+        for (const engine::Sprite* plate : plates_of(*label)) {
+            const engine::Rect box = world_box(*plate);
+            std::optional<engine::Rect> on_plate;
+            for (int index = 0; index < label->glyph_count(); ++index) {
+                const std::optional<engine::Rect> glyph = ink_of(*label->glyph(index));
+                if (glyph && box.contains(glyph->centre())) on_plate = on_plate ? united(*on_plate, *glyph) : *glyph;
+            }
+            if (!on_plate) continue;
+            ++verdict.judged;
+            if (!inside(*on_plate, box)) leaves(*label, *on_plate, "plate", box);
         }
-        const engine::Node* frame = nullptr;
+
+        const engine::Sprite* frame = nullptr;
         float frame_area = 0;
-        for (const engine::Node* picture : pictures_around(label)) {
+        for (const engine::Node* node : pictures_around(label)) {
+            const auto* picture = static_cast<const engine::Sprite*>(node);
             const engine::Rect box = world_box(*picture);
             const float area = box.size.width * box.size.height;
             // An icon between the words is no frame.
@@ -153,13 +364,8 @@ Verdict judge(engine::Node* root, Frames frames) {
         }
         if (is_caption(*label, *frame)) continue;
         ++verdict.judged;
-        const engine::Rect box = world_box(*frame);
-        if (inside(text, box)) continue;
-        char line[200];
-        std::snprintf(line, sizeof line, " (%.0f..%.0f x %.0f..%.0f) leaves its frame (%.0f..%.0f x %.0f..%.0f)",
-                      text.left(), text.right(), text.bottom(), text.top(), box.left(), box.right(), box.bottom(),
-                      box.top());
-        found.push_back("\"" + label->text() + "\"" + line);
+        const engine::Rect inner = inner_area(*frame, text.centre());
+        if (!inside(text, inner)) leaves(*label, text, "frame", inner);
     }
     return verdict;
 }
@@ -410,21 +616,93 @@ TEST_P(TextsFit, InEveryBubble) {
     }
 }
 
-// A list makes the cells in view only, so it is scrolled through a stretch at a time.
+// Plates stand apart: two on one line keep a margin between them, and the words beside a plate keep it too.
+void expect_plates_apart(engine::Node* root, const std::string& what) {
+    std::vector<engine::Rect> plates;
+    std::vector<std::pair<std::string, engine::Rect>> glyphs;
+    walk(root, [&](engine::Node* node) {
+        const auto* label = dynamic_cast<engine::Label*>(node);
+        if (!label || label->opacity() == 0) return;
+        for (const engine::Sprite* plate : plates_of(*label)) plates.push_back(world_box(*plate));
+        for (int index = 0; index < label->glyph_count(); ++index) {
+            if (is_blank(label->character(index))) continue;
+            if (const std::optional<engine::Rect> ink = ink_of(*label->glyph(index)))
+                glyphs.emplace_back(label->text(), *ink);
+        }
+    });
+    const auto on_one_line = [](const engine::Rect& a, const engine::Rect& b) {
+        return a.bottom() < b.top() && b.bottom() < a.top();
+    };
+    const auto apart = [](const engine::Rect& a, const engine::Rect& b) {
+        return a.right() + MARGIN <= b.left() || b.right() + MARGIN <= a.left();
+    };
+    for (std::size_t i = 0; i < plates.size(); ++i) {
+        const engine::Rect& plate = plates[i];
+        for (std::size_t j = i + 1; j < plates.size(); ++j) {
+            if (on_one_line(plate, plates[j]) && !apart(plate, plates[j]))
+                report(what, {"the plates " + describe(plate) + " and " + describe(plates[j]) + " come within " +
+                              margin_text() + " of each other"});
+        }
+        for (const auto& [text, glyph] : glyphs) {
+            if (!plate.contains(glyph.centre()) && on_one_line(plate, glyph) && !apart(plate, glyph))
+                report(what, {"a glyph of \"" + text + "\" " + describe(glyph) + " comes within " + margin_text() +
+                              " of the plate " + describe(plate)});
+        }
+    }
+}
+
+// What a screen shows outside its lists, texts and their plates, keeps a margin from the window's edges. What lies
+// wholly outside the window is not shown and not judged.
+void expect_inside_the_window(engine::Node* root, const std::string& what) {
+    const engine::Rect window = visible_rect();
+    const auto check = [&](const std::string& thing, const engine::Rect& box) {
+        const bool shown = box.right() > window.left() && box.left() < window.right() && box.top() > window.bottom() &&
+                           box.bottom() < window.top();
+        if (shown && !inside(box, window))
+            report(what, {thing + " " + describe(box) + " comes within " + margin_text() + " of the window's edge " +
+                          describe(window)});
+    };
+    const std::function<void(engine::Node*)> visit = [&](engine::Node* node) {
+        if (!node->is_visible() || dynamic_cast<engine::TableView*>(node)) return;
+        if (const auto* label = dynamic_cast<engine::Label*>(node)) {
+            if (label->opacity() == 0) return;
+            if (const std::optional<engine::Rect> ink = ink_of(*label)) check("\"" + label->text() + "\"", *ink);
+            for (const engine::Sprite* plate : plates_of(*label))
+                check("the plate of \"" + label->text() + "\"", world_box(*plate));
+            return;
+        }
+        for (engine::Node* child : node->children()) visit(child);
+    };
+    visit(root);
+}
+
+// A list makes the cells in view only, so it is scrolled through a stretch at a time; what it shows is judged too.
 void expect_fit_in_scene(const std::string& what) {
     constexpr int MAX_STRETCHES = 100;
-    expect_fit(engine::director().running_scene(), what, Frames::WHERE_FOUND);
+    engine::Node* scene = engine::director().running_scene();
+    expect_fit(scene, what, Frames::WHERE_FOUND);
+    expect_plates_apart(scene, what);
+    expect_inside_the_window(scene, what);
     for (engine::TableView* list : harness::find_all<engine::TableView>()) {
         const engine::Vec2 start = list->content_offset();
         const float stretch = std::min(list->width(), list->height());
-        for (int count = 1; count <= MAX_STRETCHES; ++count) {
+        int texts = 0;
+        int judged = 0;
+        for (int count = 0; count <= MAX_STRETCHES; ++count) {
             // A row takes the first coordinate and a column the second.
             const float scrolled = stretch * static_cast<float>(count);
             list->set_content_offset(start + engine::Vec2{-scrolled, scrolled});
             if (harness::find_all<engine::TableCell>(list).empty()) break;
-            report(what, judge(list, Frames::WHERE_FOUND).faults);
+            const Verdict verdict = judge(list, Frames::WHERE_FOUND);
+            report(what, verdict.faults);
+            texts += verdict.texts;
+            judged += verdict.judged;
         }
         list->set_content_offset(start);
+        // A list of pictures alone, such as the region map, has nothing to judge.
+        if (texts > 0) {
+            EXPECT_GT(judged, 0) << what << ": no text in a list was held against a frame";
+        }
     }
 }
 
@@ -489,6 +767,29 @@ TEST_P(TextsFit, InTheOtherBoxes) {
         expect_fit(g_invitecode_inputbox.get(), "invitation box");
     }
     invitecode_inputbox_hide();
+}
+
+// On a task's tile the words and the amount of a reward line stand either side of its gem, clear of it. An icon is
+// held further off than a frame's edge, whose margin the window's foot keeps small.
+TEST_P(TextsFit, BesideTheGemsOfTheTasks) {
+    constexpr float ICON_MARGIN = 0.75f;
+    go_to(SC_TASK);
+    int judged = 0;
+    for (engine::Sprite* gem : harness::find_all<engine::Sprite>(g_sc_task)) {
+        if (gem->frame() != engine::find_frame("gem.png")) continue;
+        const std::optional<engine::Rect> drawn = ink_of(*gem);
+        ASSERT_TRUE(drawn);
+        for (engine::Node* node : gem->parent()->children()) {
+            const auto* label = dynamic_cast<engine::Label*>(node);
+            const std::optional<engine::Rect> ink = label ? ink_of(*label) : std::nullopt;
+            if (!ink || ink->bottom() >= drawn->top() || drawn->bottom() >= ink->top()) continue;
+            ++judged;
+            if (ink->right() + ICON_MARGIN > drawn->left() && drawn->right() + ICON_MARGIN > ink->left())
+                report("task tile", {"\"" + label->text() + "\" " + describe(*ink) + " comes within " +
+                                     std::to_string(ICON_MARGIN) + " of its gem " + describe(*drawn)});
+        }
+    }
+    EXPECT_GT(judged, 0) << "no reward line was found";
 }
 
 // Before an act, after a win and after a loss; before an act the lower strip names the leader who must survive.

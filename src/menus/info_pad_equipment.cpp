@@ -107,6 +107,7 @@ void R_InfoPad::reset_eq() {
     eq_note_->set_text(level_up_note(unit));
     reset_label_style_short(eq_note_,
                             by_lang<float>({.en = 0.81872f, .ch = pad_text_scale() * 0.86f, .jp = 0.7f, .ko = 0.7f}));
+    close_up_latin_runs(eq_note_);  // its numbers, as the other languages show them
 }
 
 void R_InfoPad::reset_eq_attr() {

@@ -43,6 +43,10 @@ float text_x() { return g_cur_lang == LANG_KO ? 112 : 107.5f; }
 
 std::string bracketed(TextId text) { return format_text("[%s]", g_lang_txt[text]); }
 
+// Where the gem stands only 7 points from the end of the word, the Japanese word would touch it, and stands a little
+// further left.
+float close_word_x(float x) { return g_cur_lang == LANG_JP ? x - 1.5f : x; }
+
 }  // namespace
 
 TaskBox* TaskBox::taskbox_create(int t_id) {
@@ -70,12 +74,12 @@ void TaskBox::taskbox_init() {
             // Here and on the visit tile the word and the amount stand closer to the gem than on the other tiles: at
             // full size it would run into both.
             add_reward_line(TXT_GOBLIN_TASK_AT_MOST, g_reward[REWARD_GOBLIN_CAP],
-                            {.word_x = 110, .gem_x = 117, .amount_x = 125, .y = 35, .gem_scale = 0.7f});
+                            {.word_x = close_word_x(110), .gem_x = 117, .amount_x = 125, .y = 35, .gem_scale = 0.7f});
             break;
         case TASK_TOWER:
             add_two_line_terms(TXT_TOWER_TASK_2);
             add_reward_line(TXT_TOWER_TASK_AT_MOST, TOWER_ACT_NUM,
-                            {.word_x = 105, .gem_x = 112, .amount_x = 119, .y = 35, .gem_scale = 0.7f});
+                            {.word_x = close_word_x(105), .gem_x = 112, .amount_x = 119, .y = 35, .gem_scale = 0.7f});
             break;
         case TASK_PASS_ALL_ACTS: add_pass_all_acts_terms(); break;
         default: add_act_terms(); break;

@@ -1,4 +1,5 @@
 #include "battle/rules/stats.h"
+#include "engine/utf8.h"
 #include "menus/camp.h"
 #include "shell/ui/pointers.h"
 #include "shell/ui/text_format.h"
@@ -159,4 +160,22 @@ TEST(InfoPad, TheSkillHintShowsUntilAHerosSkillBarIsTouched) {
     tap(g_card_infopad->skill_alert_bubble->parent()->to_world({0, 0}));
     open_pad(get_cur_hero_from_slot());
     EXPECT_FALSE(g_card_infopad->skill_alert_bubble->is_visible());
+}
+
+// The Chinese rule spaces every glyph like an ideograph; the note's number is closed up to its own widths.
+TEST(InfoPad, TheChineseEquipmentNoteShowsItsNumberClosedUp) {
+    Camp camp(LANG_CHT);
+    Rock* hero = get_cur_hero_from_slot();
+    ASSERT_EQ(hero->eq_type, EQ_NO);
+    open_pad(hero);
+    const std::vector<engine::Label*> labels = find_all<engine::Label>(g_card_infopad);
+    const auto note = std::ranges::find_if(
+        labels, [](const engine::Label* label) { return label->text().find("100-15%") != std::string::npos; });
+    ASSERT_NE(note, labels.end());
+    const engine::Label& label = **note;
+    const int first = static_cast<int>(engine::utf8::decode(label.text()).find(U"100-15%"));
+    for (int index = first + 1; index < first + 7; ++index) {
+        const float step = label.glyph(index)->x() - label.glyph(index - 1)->x();
+        EXPECT_NEAR(step, (label.glyph(index)->width() + label.glyph(index - 1)->width()) / 2, 0.01f) << index;
+    }
 }

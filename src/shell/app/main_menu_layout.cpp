@@ -86,7 +86,12 @@ void FirstLayer::create_legal_lines() {
             {.at = from_bottom_right(margin, at_y), .anchor = ANCHOR_BOTTOM_RIGHT, .scale = narrow ? 0.335f : 0.43f});
     };
     add_line(TXT_LEGAL_LINE_1, narrow ? 7.2f : 8);
-    mark_as_warning(add_line(TXT_LEGAL_LINE_2, 0.65f), 27, 52);
+    engine::Label* filing_line = add_line(TXT_LEGAL_LINE_2, 0.65f);
+    mark_as_warning(filing_line, 27, 52);
+    // The line stands at the window's foot; its plate stops a pixel above the edge, rather than run into it.
+    const engine::Director& director = engine::director();
+    if (director.frame_size().height > 0)
+        keep_plate_above(filing_line, g_origin.y + director.visible_size().height / director.frame_size().height);
     add_filing_link(this, margin);
 }
 

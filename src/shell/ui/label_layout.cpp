@@ -208,6 +208,34 @@ void recentre_label(engine::Label* label) {
     if (lang_is_jp_or_ko()) label->set_x(label->x() + (label->bounding_box().right() - laid_out_right(label)) / 2);
 }
 
+void close_up_latin_runs(engine::Label* label) {
+    if (!label || !lang_is_chinese()) return;
+    const auto is_latin = [label](int index) {
+        const char32_t character = label->character(index);
+        return character > U' ' && character <= U'~';
+    };
+    float shift = 0;  // how far the rest of the line has moved left
+    float previous_x = label->glyph_count() > 0 ? label->glyph(0)->x() : 0;  // as laid out
+    for (int index = 1; index < label->glyph_count(); ++index) {
+        engine::Sprite* glyph = label->glyph(index);
+        const engine::Sprite* before = label->glyph(index - 1);
+        // Glyphs stand by their centres, each at its own height, so a new line is told by its return to the left.
+        const bool starts_a_line = glyph->x() < previous_x;
+        previous_x = glyph->x();
+        if (starts_a_line) {
+            shift = 0;
+            continue;
+        }
+        glyph->set_x(glyph->x() - shift);
+        if (!is_latin(index - 1) || !is_latin(index)) continue;
+        const float own = (before->width() + glyph->width()) / 2;
+        const float laid = glyph->x() - before->x();
+        if (laid <= own) continue;
+        shift += laid - own;
+        glyph->set_x(before->x() + own);
+    }
+}
+
 void set_label_part_color(engine::Label* label, int first, int last, engine::Color color) {
     if (!label) return;
     if (first < 0 || last < first) {

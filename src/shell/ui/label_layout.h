@@ -39,5 +39,11 @@ float laid_out_right(const engine::Label* label);
 // it back, and does nothing in the other languages.
 void recentre_label(engine::Label* label);
 
+// The Chinese rule sets every pair of glyphs at least 15 apart, which spreads a number such as "100-15%" as wide as
+// ideographs. This closes up, in Chinese, each pair of neighbouring Latin letters, digits and signs on a line to their
+// own widths, as the font sets them, and moves the rest of the line along; it does nothing in the other languages.
+// Call it after the layout.
+void close_up_latin_runs(engine::Label* label);
+
 // Glyphs first..last, both included; indexes past the text are skipped.
 void set_label_part_color(engine::Label* label, int first, int last, engine::Color color);

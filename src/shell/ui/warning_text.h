@@ -9,3 +9,7 @@ class Label;
 // Turns glyphs first..last of a one-line label red and lays a pale plate under them, because red cannot be read on the
 // game's dark pictures. Call it once, after any layout.
 void mark_as_warning(engine::Label* label, int first = 0, int last = std::numeric_limits<int>::max());
+
+// Raises the bottom edge of the label's plate to `lowest_y`, in the world, when it reaches lower: a line at the foot of
+// the window keeps its plate inside.
+void keep_plate_above(engine::Label* label, float lowest_y);

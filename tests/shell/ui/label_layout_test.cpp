@@ -12,12 +12,19 @@ namespace {
 
 class LabelLayout : public testing::Test {
 protected:
-    // Glyphs are 10 wide, but for '.' (2), 'i' (5) and 'W' (20).
+    // Glyphs are 10 wide, but for '.' (2), 'i' (5), 'W' (20) and the ideograph (12).
     LabelLayout() {
         font_.line_height = 12;
-        for (const char32_t character : std::u32string(U"abcdkx é.iW")) {
-            const int width = character == '.' ? 2 : character == 'i' ? 5 : character == 'W' ? 20 : 10;
-            font_.glyphs[character] = {.frame = {.size = {width, 12}}, .advance = static_cast<float>(width)};
+        for (const char32_t character : std::u32string(U"abcdkx é.iW中")) {
+            const int width = character == '.'     ? 2
+                              : character == 'i'   ? 5
+                              : character == 'W'   ? 20
+                              : character == U'中' ? 12
+                                                   : 10;
+            // A full stop is low and short, so that its centre stands lower than the others'.
+            const float height = character == '.' ? 2 : 12;
+            font_.glyphs[character] = {.frame = {.size = {static_cast<float>(width), height}},
+                                       .advance = static_cast<float>(width)};
         }
     }
 
@@ -139,4 +146,33 @@ TEST_F(LabelLayout, ARespacedLineIsMeasuredAndCentredByItsGlyphs) {
     EXPECT_FLOAT_EQ(laid_out_right(label), 112.5f);
     recentre_label(label);
     EXPECT_FLOAT_EQ(laid_out_right(label), 110);
+}
+
+// In Chinese a run of Latin glyphs takes back its own widths and the ideographs keep their pitch; a new line starts
+// afresh. Elsewhere nothing moves.
+TEST_F(LabelLayout, ChineseClosesUpItsLatinRuns) {
+    struct Case {
+        Language lang;
+        float max_width;
+        std::vector<float> expected;
+    };
+    const Case cases[]{
+        {LANG_CH, 999, {15, 15, 10, 6, 15}},
+        {LANG_CHT, 999, {15, 15, 10, 6, 15}},
+        {LANG_CH, 40, {15, 15, -30, 6, 15}},  // "b" starts the second line
+        {LANG_JP, 999, {15, 15, 15, 4.5f, 11}},
+    };
+    for (const Case& c : cases) {
+        g_cur_lang = c.lang;
+        engine::Label* label = label_of("中中ab.中");
+        if (c.lang == LANG_JP) {
+            reset_label_style2_JP(label, c.max_width, 1, 0);
+        } else {
+            reset_label_style2(label, c.max_width, 1, c.lang, 0);
+        }
+        close_up_latin_runs(label);
+        std::vector<float> steps;
+        for (int i = 1; i < label->glyph_count(); ++i) steps.push_back(label->glyph(i)->x() - label->glyph(i - 1)->x());
+        EXPECT_THAT(steps, Pointwise(FloatNear(0.001), c.expected)) << c.lang << " " << c.max_width;
+    }
 }
