@@ -312,7 +312,8 @@ TEST(StartRefusal, AStartThatCouldKeepNothingSaysWhyInABoxAndChangesNoFile) {
             if (shown && boxes.size() == 1) {
                 screen.press(boxes.front(), "Return");
             } else {
-                ADD_FAILURE() << "start " << start << " showed " << boxes.size() << " boxes" << FONT_HINT;
+                ADD_FAILURE() << "start " << start << " showed " << boxes.size() << " boxes" << FONT_HINT
+                              << tail_of(read(output));
                 for (const pid_t process : running) kill(process, SIGKILL);
             }
             // The next start's box may take the same window's number, so a start is over when its processes are.
