@@ -187,20 +187,49 @@ void cover_rows(std::span<const Vertex* const> corners, const pixman_box32_t& bo
     }
 }
 
-// Places the picture under `map` for a composition whose destination starts at `origin`, and filters it as GL does.
-// False where the map is beyond what the compositor can hold.
-bool place(const SoftwarePicture& picture, const TexelMap& map, int origin_x, int origin_y) {
-    const double x0 = map.x0 + map.xx * origin_x + map.xy * origin_y;
-    const double y0 = map.y0 + map.yx * origin_x + map.yy * origin_y;
+// How far, in texels, a picture may lie from whole texels for whole pixels and still be copied texel for pixel: a
+// filter would take in no more than this share of a neighbouring texel.
+constexpr double SNAP = 1.0 / 8;
+
+// Where the picture's texels start for a composition: where its first pixel's texel is, when it is copied texel for
+// pixel, else at the origin, and the map does the rest.
+struct Placed {
+    int x = 0;
+    int y = 0;
+};
+
+// Places the picture under `map` for a composition of `box`, and filters it as GL does. Nothing where the map is
+// beyond what the compositor can hold.
+std::optional<Placed> place(const SoftwarePicture& picture, const TexelMap& map, const pixman_box32_t& box) {
+    // Texel for pixel, give or take SNAP, filtering changes next to nothing and costs much. The texel that a pixel's
+    // centre lies off by least from the map's, across the box.
+    if (map.xy == 0 && map.yx == 0) {
+        const double middle_x = (box.x1 + box.x2) / 2.0;
+        const double middle_y = (box.y1 + box.y2) / 2.0;
+        const double shift_x = std::round((map.xx - 1) * middle_x + map.x0);
+        const double shift_y = std::round((map.yy - 1) * middle_y + map.y0);
+        const auto off_by = [](double scale, double offset, double shift, int low, int high) {
+            return std::max(std::abs((scale - 1) * low + offset - shift),
+                            std::abs((scale - 1) * high + offset - shift));
+        };
+        if (std::abs(shift_x) < picture.width() + box.x2 && std::abs(shift_y) < picture.height() + box.y2 &&
+            off_by(map.xx, map.x0, shift_x, box.x1, box.x2) <= SNAP &&
+            off_by(map.yy, map.y0, shift_y, box.y1, box.y2) <= SNAP) {
+            pixman_transform_t identity;
+            pixman_transform_init_identity(&identity);
+            pixman_image_set_transform(picture.image(), &identity);
+            pixman_image_set_filter(picture.image(), PIXMAN_FILTER_NEAREST, nullptr, 0);
+            return Placed{box.x1 + static_cast<int>(shift_x), box.y1 + static_cast<int>(shift_y)};
+        }
+    }
+    const double x0 = map.x0 + map.xx * box.x1 + map.xy * box.y1;
+    const double y0 = map.y0 + map.yx * box.x1 + map.yy * box.y1;
     const pixman_f_transform wide{{{map.xx, map.xy, x0}, {map.yx, map.yy, y0}, {0, 0, 1}}};
     pixman_transform_t transform;
-    if (!pixman_transform_from_pixman_f_transform(&transform, &wide)) return false;
-    // Texel for pixel, whole texels apart, filtering changes nothing and costs much.
-    const auto whole = [](double at) { return std::abs(at - std::round(at)) < 1e-6; };
-    const bool one_to_one = map.xx == 1 && map.yy == 1 && map.xy == 0 && map.yx == 0 && whole(x0) && whole(y0);
+    if (!pixman_transform_from_pixman_f_transform(&transform, &wide)) return std::nullopt;
     pixman_image_set_transform(picture.image(), &transform);
-    pixman_image_set_filter(picture.image(), one_to_one ? PIXMAN_FILTER_NEAREST : PIXMAN_FILTER_BILINEAR, nullptr, 0);
-    return true;
+    pixman_image_set_filter(picture.image(), PIXMAN_FILTER_BILINEAR, nullptr, 0);
+    return Placed{};
 }
 
 // A vertex's paint holds alpha 0 and some colour when it adds light (see Paint).
@@ -392,7 +421,8 @@ void SoftwareComposer::draw_polygon(SoftwarePicture& picture, std::span<const Ve
     pixman_region32_intersect(&clip_, &cover_, &changed_);
     if (!pixman_region32_not_empty(&clip_)) return;
     const pixman_box32_t box = *pixman_region32_extents(&clip_);
-    if (!place(picture, *map, box.x1, box.y1)) return;
+    const std::optional<Placed> placed = place(picture, *map, box);
+    if (!placed) return;
     pixman_image_set_clip_region32(image_.get(), &clip_);
 
     const Paint& paint = corners[0]->paint;
@@ -400,7 +430,9 @@ void SoftwareComposer::draw_polygon(SoftwarePicture& picture, std::span<const Ve
     const int width = box.x2 - box.x1;
     const int height = box.y2 - box.y1;
     const auto compose = [&](pixman_op_t op, pixman_image_t* source, pixman_image_t* mask) {
-        pixman_image_composite32(op, source, mask, image_.get(), 0, 0, 0, 0, box.x1, box.y1, width, height);
+        // An image of one colour takes no notice of where it starts.
+        pixman_image_composite32(op, source, mask, image_.get(), placed->x, placed->y, placed->x, placed->y, box.x1,
+                                 box.y1, width, height);
     };
     // The picture times the paint, over what lies below by the picture's alpha times the paint's, as GL blends
     // premultiplied colours; light adds the picture times its colour.
