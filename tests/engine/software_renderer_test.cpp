@@ -1,5 +1,5 @@
-// SDL's software renderer, which the game takes where no GL can be had, draws what GL draws. Both pictures of each
-// case land in build/screenshots/software/, for looking at side by side.
+// Drawing in software, which the game does where no GL can be had or GL is itself drawn by the processor, draws what GL
+// draws. Both pictures of each case land in build/screenshots/software/, for looking at side by side.
 
 #include <gtest/gtest.h>
 
