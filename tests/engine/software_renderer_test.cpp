@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
+#include <numbers>
 
 #include "battle/rules/rock.h"
 #include "engine/display.h"
@@ -335,5 +336,54 @@ TEST_F(Presented, CornersAtNoPlaceDrawNothing) {
         const std::uint8_t* inside = &drawn.rgba[(static_cast<std::size_t>(400 - 2 * 120) * 800 + 2 * 220) * 4];
         EXPECT_EQ(inside[0], 200);
         EXPECT_EQ(inside[1], 30);
+    }
+}
+
+// Pictures laid edge to edge, upright at odd places and turned, leave no pixel between them uncovered.
+TEST_F(Presented, PicturesEdgeToEdgeLeaveNoSeam) {
+    const auto display = open_recorded_software_display();
+    ASSERT_NE(display, nullptr);
+    const engine::Paint white = engine::Paint::of({255, 255, 255}, 255);
+    const engine::Vec2 centre{200, 100};
+    constexpr int CELLS = 4;
+    constexpr float CELL = 23.37f;
+    for (const float degrees : {0.0f, 17.0f, 45.0f, 88.5f}) {
+        SCOPED_TRACE(degrees);
+        const float turn = degrees * std::numbers::pi_v<float> / 180;
+        const auto corner = [&](int i, int j) {
+            const engine::Vec2 at{(static_cast<float>(i) - CELLS / 2.0f) * CELL + 0.31f,
+                                  (static_cast<float>(j) - CELLS / 2.0f) * CELL + 0.17f};
+            return centre + engine::Vec2{at.x * std::cos(turn) - at.y * std::sin(turn),
+                                         at.x * std::sin(turn) + at.y * std::cos(turn)};
+        };
+        canvas.begin({director().visible_origin(), director().visible_size()});
+        canvas.fill({{0, 0}, {400, 200}}, engine::Paint::of({255, 0, 0}, 255));
+        for (int i = 0; i < CELLS; ++i) {
+            for (int j = 0; j < CELLS; ++j) {
+                canvas.draw_quad(engine::white_texture(), {{{corner(i, j), white, {0, 1}},
+                                                            {corner(i + 1, j), white, {1, 1}},
+                                                            {corner(i + 1, j + 1), white, {1, 0}},
+                                                            {corner(i, j + 1), white, {0, 0}}}});
+            }
+        }
+        display->invalidate();
+        ASSERT_TRUE(display->draw(canvas));
+        const engine::Display::Pixels drawn = display->read_pixels();
+        // Every pixel whose centre lies a pixel or more inside the whole square, in points from its middle.
+        int seen = 0;
+        for (int y = 0; y < drawn.height; ++y) {
+            for (int x = 0; x < drawn.width; ++x) {
+                const engine::Vec2 point = engine::Vec2{(x + 0.5f) / 2, 200 - (y + 0.5f) / 2} - centre -
+                                           engine::Vec2{0.31f * std::cos(turn) - 0.17f * std::sin(turn),
+                                                        0.31f * std::sin(turn) + 0.17f * std::cos(turn)};
+                const float along = point.x * std::cos(turn) + point.y * std::sin(turn);
+                const float across = -point.x * std::sin(turn) + point.y * std::cos(turn);
+                if (std::max(std::abs(along), std::abs(across)) > CELLS * CELL / 2 - 1) continue;
+                ++seen;
+                const std::uint8_t* pixel = &drawn.rgba[(static_cast<std::size_t>(y) * drawn.width + x) * 4];
+                ASSERT_EQ(pixel[1], 255) << "a seam at " << x << ", " << y;
+            }
+        }
+        EXPECT_GT(seen, 30000);
     }
 }
