@@ -346,9 +346,11 @@ void Display::present_composed(bool whole) {
         }
         return put_on_screen(areas);
     }
-    const SDL_Rect shown = letterbox(frame_size_, screen->w, screen->h);
+    SDL_Rect shown = letterbox(frame_size_, screen->w, screen->h);
     SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
-    if (!composer_->copy_scaled(screen, shown)) SDL_BlitScaled(frame, nullptr, screen, const_cast<SDL_Rect*>(&shown));
+    // Filtered where the two share a layout, as they do on the desktops that SDL knows.
+    if (screen->format->format != frame->format->format || SDL_SoftStretchLinear(frame, nullptr, screen, &shown) != 0)
+        SDL_BlitScaled(frame, nullptr, screen, &shown);
     const SDL_Rect all{0, 0, screen->w, screen->h};
     put_on_screen({&all, 1});
 }

@@ -63,20 +63,8 @@ Texel texel_of(const Vertex& vertex, const SoftwarePicture& picture) {
     return {static_cast<double>(vertex.uv.x) * picture.width(), static_cast<double>(vertex.uv.y) * picture.height()};
 }
 
-// Twice the area of the fan's widest triangle, in pixels.
-double widest_area(std::span<const Vertex* const> corners) {
-    const Vec2 origin = corners[0]->position;
-    double widest = 0;
-    for (std::size_t i = 1; i + 1 < corners.size(); ++i) {
-        const Vec2 u = corners[i]->position - origin;
-        const Vec2 v = corners[i + 1]->position - origin;
-        widest = std::max(widest, std::abs(static_cast<double>(u.x) * v.y - static_cast<double>(v.x) * u.y));
-    }
-    return widest;
-}
-
 // The affine map that takes each corner to its texel, from the fan's widest triangle; none where the texels follow no
-// such map.
+// such map. A polygon of no area, which covers no pixel, gets a map of zeros.
 std::optional<TexelMap> texel_map(std::span<const Vertex* const> corners, const SoftwarePicture& picture) {
     const Vec2 origin = corners[0]->position;
     const Texel origin_texel = texel_of(*corners[0], picture);
@@ -101,6 +89,7 @@ std::optional<TexelMap> texel_map(std::span<const Vertex* const> corners, const 
         map.yx = (euy * vy - evy * uy) / determinant;
         map.yy = (evy * ux - euy * vx) / determinant;
     }
+    if (widest < LEAST_AREA) return TexelMap{};
     map.x0 = origin_texel.x - map.xx * origin.x - map.xy * origin.y;
     map.y0 = origin_texel.y - map.yx * origin.x - map.yy * origin.y;
     // A texel off by SAME pixels' worth of the map counts as in place.
@@ -123,20 +112,6 @@ int first_pixel_from(double at, int low, int high) {
     return static_cast<int>(std::ceil(std::clamp(at, low - 1.0, high + 1.0) - HALF_PIXEL));
 }
 
-bool is_upright_rectangle(std::span<const Vertex* const> corners) {
-    if (corners.size() != 4) return false;
-    for (const bool x_first : {true, false}) {
-        bool upright = true;
-        for (std::size_t i = 0; i < corners.size() && upright; ++i) {
-            const Vec2 from = corners[i]->position;
-            const Vec2 to = corners[(i + 1) % corners.size()]->position;
-            upright = (i % 2 == 0) == x_first ? std::abs(from.x - to.x) < SAME : std::abs(from.y - to.y) < SAME;
-        }
-        if (upright) return true;
-    }
-    return false;
-}
-
 // The pixels whose centres lie in the convex polygon, as GL fills it: left and top edges in, right and bottom out.
 // One box for each row, within `bounds`.
 void cover_rows(std::span<const Vertex* const> corners, const pixman_box32_t& bounds,
@@ -144,22 +119,12 @@ void cover_rows(std::span<const Vertex* const> corners, const pixman_box32_t& bo
     rows.clear();
     double top = std::numeric_limits<double>::max();
     double bottom = std::numeric_limits<double>::lowest();
-    double left = top;
-    double right = bottom;
     for (const Vertex* corner : corners) {
         top = std::min<double>(top, corner->position.y);
         bottom = std::max<double>(bottom, corner->position.y);
-        left = std::min<double>(left, corner->position.x);
-        right = std::max<double>(right, corner->position.x);
     }
     const int first_row = std::max(bounds.y1, first_pixel_from(top, bounds.y1, bounds.y2));
     const int end_row = std::min(bounds.y2, first_pixel_from(bottom, bounds.y1, bounds.y2));
-    if (is_upright_rectangle(corners)) {
-        const int first = std::max(bounds.x1, first_pixel_from(left, bounds.x1, bounds.x2));
-        const int end = std::min(bounds.x2, first_pixel_from(right, bounds.x1, bounds.x2));
-        if (first < end && first_row < end_row) rows.push_back({first, first_row, end, end_row});
-        return;
-    }
     for (int y = first_row; y < end_row; ++y) {
         const double middle = y + HALF_PIXEL;
         double from = std::numeric_limits<double>::max();
@@ -409,7 +374,6 @@ void SoftwareComposer::draw(SoftwarePicture& picture, std::span<const Vertex> ve
 }
 
 void SoftwareComposer::draw_polygon(SoftwarePicture& picture, std::span<const Vertex* const> corners) {
-    if (widest_area(corners) < LEAST_AREA) return;
     const std::optional<TexelMap> map = painted_alike(corners) ? texel_map(corners, picture) : std::nullopt;
     if (!map) return draw_fallback(picture, corners);
 
@@ -506,32 +470,6 @@ void SoftwareComposer::draw_fallback(SoftwarePicture& picture, std::span<const V
     }
     // The compositor draws next into the same pixels.
     SDL_RenderFlush(fallback_);
-}
-
-bool SoftwareComposer::copy_scaled(SDL_Surface* to, const SDL_Rect& area) const {
-    const Uint32 format = to->format->format;
-    if (format != SDL_PIXELFORMAT_XRGB8888 && format != SDL_PIXELFORMAT_ARGB8888) return false;
-    if (area.w <= 0 || area.h <= 0) return true;
-    if (SDL_LockSurface(to) != 0) return false;
-    const PixmanImage screen(
-        pixman_image_create_bits(format == SDL_PIXELFORMAT_XRGB8888 ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8, to->w, to->h,
-                                 static_cast<std::uint32_t*>(to->pixels), to->pitch));
-    const PixmanImage source(pixman_image_create_bits(PIXMAN_x8r8g8b8, surface_->w, surface_->h,
-                                                      static_cast<std::uint32_t*>(surface_->pixels), surface_->pitch));
-    if (screen && source) {
-        const pixman_f_transform wide{{{static_cast<double>(surface_->w) / area.w, 0, 0},
-                                       {0, static_cast<double>(surface_->h) / area.h, 0},
-                                       {0, 0, 1}}};
-        pixman_transform_t transform;
-        pixman_transform_from_pixman_f_transform(&transform, &wide);
-        pixman_image_set_transform(source.get(), &transform);
-        pixman_image_set_filter(source.get(), PIXMAN_FILTER_BILINEAR, nullptr, 0);
-        pixman_image_set_repeat(source.get(), PIXMAN_REPEAT_PAD);
-        pixman_image_composite32(PIXMAN_OP_SRC, source.get(), nullptr, screen.get(), 0, 0, 0, 0, area.x, area.y, area.w,
-                                 area.h);
-    }
-    SDL_UnlockSurface(to);
-    return screen && source;
 }
 
 void SoftwareComposer::finish() {

@@ -13,7 +13,6 @@
 #include "engine/canvas.h"
 #include "engine/changed_tiles.h"
 
-struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -69,7 +68,6 @@ public:
     ~SoftwareComposer();
 
     SDL_Surface* surface() const { return surface_; }
-    pixman_image_t* image() const { return image_.get(); }
 
     // Starts a frame that changes only `changed`, which is made black first.
     void begin(std::span<const PixelRect> changed);
@@ -78,10 +76,6 @@ public:
     void draw(SoftwarePicture& picture, std::span<const Vertex> vertices, std::span<const int> indices);
     // Ends the frame: what the fallback renderer holds back reaches the surface.
     void finish();
-
-    // Scales the whole picture, filtered, into `area` of a surface of 32 bits a pixel; false for a surface of another
-    // layout.
-    bool copy_scaled(SDL_Surface* to, const SDL_Rect& area) const;
 
     // Polygons that the compositor could not draw and the fallback renderer drew, since the composer was made.
     std::uint64_t fallback_polygons() const { return fallback_polygons_; }
