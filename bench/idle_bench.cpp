@@ -83,7 +83,10 @@ Figures battle_waiting_for_go(Renderer renderer, engine::Size screen = GameOptio
     auto* watch = engine::director().running_scene()->add_child(engine::make<IdleWatch>());
     watch->schedule_update();
     desktop::run_main_loop(game.app, *window);
-    return {{"idle_cpu_percent", watch->cpu_percent}, {"in_software", window->in_software()}};
+    // In software, the polygons that the compositor left to SDL's software renderer over the whole run.
+    return {{"idle_cpu_percent", watch->cpu_percent},
+            {"in_software", window->in_software()},
+            {"fallback_polygons", static_cast<double>(window->fallback_polygons())}};
 }
 
 Figures battle_waiting_for_go_on_software_gl() { return battle_waiting_for_go(Renderer::SoftwareGl); }

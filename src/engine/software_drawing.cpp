@@ -119,13 +119,22 @@ void cover_rows(std::span<const Vertex* const> corners, const pixman_box32_t& bo
     rows.clear();
     double top = std::numeric_limits<double>::max();
     double bottom = std::numeric_limits<double>::lowest();
-    for (const Vertex* corner : corners) {
-        top = std::min<double>(top, corner->position.y);
-        bottom = std::max<double>(bottom, corner->position.y);
+    // Upright, every row is the first one again.
+    bool upright = true;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 a = corners[i]->position;
+        const Vec2 b = corners[(i + 1) % corners.size()]->position;
+        top = std::min<double>(top, a.y);
+        bottom = std::max<double>(bottom, a.y);
+        upright = upright && (a.x == b.x || a.y == b.y);
     }
     const int first_row = std::max(bounds.y1, first_pixel_from(top, bounds.y1, bounds.y2));
     const int end_row = std::min(bounds.y2, first_pixel_from(bottom, bounds.y1, bounds.y2));
     for (int y = first_row; y < end_row; ++y) {
+        if (upright && !rows.empty()) {
+            rows.back().y2 = end_row;
+            return;
+        }
         const double middle = y + HALF_PIXEL;
         double from = std::numeric_limits<double>::max();
         double to = std::numeric_limits<double>::lowest();
