@@ -177,8 +177,8 @@ Display::Uploaded& Display::uploaded(const Texture& texture) {
     return entry->second;
 }
 
-// Every picture is kept in 32 bits, whatever it declares: the GL renderers offer no 16-bit format, and SDL's software
-// renderer, which offers RGB565, draws one triangle of each quad of such a texture from the wrong bytes.
+// Every picture is kept in 32 bits, whatever it declares: the GL renderers offer no 16-bit format, and the compositor
+// reads its pictures in one layout.
 std::string Display::upload(const Texture& texture, Uploaded& result) {
     PixelSource source(texture);
     if (std::string fault = source.fault(); !fault.empty()) return fault;
@@ -358,6 +358,8 @@ void Display::present_composed(bool whole) {
 std::uint64_t Display::fallback_polygons() const { return composer_ ? composer_->fallback_polygons() : 0; }
 
 int Display::pointer_to_frame(void* data, SDL_Event* event) {
+    if (event->type != SDL_MOUSEMOTION && event->type != SDL_MOUSEBUTTONDOWN && event->type != SDL_MOUSEBUTTONUP)
+        return 0;
     const auto& display = *static_cast<const Display*>(data);
     const Uint32 window = SDL_GetWindowID(display.window_.get());
     int width = 0;
