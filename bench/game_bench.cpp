@@ -53,9 +53,10 @@ Figures battle_frame() {
 }
 
 // The same, drawn and presented in a real window, since drawing is where a frame spends its time. "list" is the figure
-// above, "whole" the frame.
-Figures battle_frame_in_a_window(Renderer renderer) {
-    const Battle battle;
+// above, "whole" the frame; in software, "fallback_polygons_per_frame" counts what the compositor left to SDL's
+// software renderer.
+Figures battle_frame_in_a_window(Renderer renderer, engine::Size screen = GameOptions{}.screen) {
+    const Battle battle(R_TYPE_HERO1, {.screen = screen, .local_services = false});
     fill_field();
     const auto window = open_window(renderer);
     if (!window) return {};
@@ -66,12 +67,16 @@ Figures battle_frame_in_a_window(Renderer renderer) {
     }
     Figures figures = meter.figures();
     figures["in_software"] = window->in_software();
+    if (window->in_software()) {
+        figures["fallback_polygons_per_frame"] = static_cast<double>(window->fallback_polygons()) / WINDOW_FRAMES;
+    }
     return figures;
 }
 
 Figures battle_frame_in_a_window_on_software_gl() { return battle_frame_in_a_window(Renderer::SoftwareGl); }
-Figures battle_frame_in_a_window_on_sdl_renderer() { return battle_frame_in_a_window(Renderer::Sdl); }
+Figures battle_frame_in_a_window_in_software() { return battle_frame_in_a_window(Renderer::Software); }
 Figures battle_frame_in_a_window_on_picked_renderer() { return battle_frame_in_a_window(Renderer::Picked); }
+Figures battle_frame_at_1080p_on_picked_renderer() { return battle_frame_in_a_window(Renderer::Picked, FULL_HD); }
 
 // The budget is 300 times real time.
 Figures battle_without_window() {
@@ -169,8 +174,9 @@ Figures memory_with_software_gl() {
 
 SCENARIO(battle_frame);
 SCENARIO(battle_frame_in_a_window_on_software_gl);
-SCENARIO(battle_frame_in_a_window_on_sdl_renderer);
+SCENARIO(battle_frame_in_a_window_in_software);
 SCENARIO(battle_frame_in_a_window_on_picked_renderer);
+SCENARIO(battle_frame_at_1080p_on_picked_renderer);
 SCENARIO(battle_without_window);
 SCENARIO(first_picture);
 SCENARIO(loader);

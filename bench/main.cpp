@@ -21,17 +21,27 @@ struct Goal {
     double share = 1;
 };
 
-// Without Wesnoth, the idle CPU is held to what it took here before: 56 % at its main menu and 77 % in its battle.
+// Without Wesnoth, the idle CPU is held to its share of what Wesnoth took here before: 88 % in its battle at 1280x720,
+// and 145 % at its main menu and in its battle at 1920x1080.
 constexpr Goal GOALS[]{
     {"peak memory at the main menu, MiB", "main_menu_on_picked_renderer/peak_mib", "wesnoth_main_menu/peak_mib", 100,
      false},
     {"idle CPU at the main menu, % of a core, half of Wesnoth's", "main_menu_on_picked_renderer/idle_cpu_percent",
      "wesnoth_main_menu/idle_cpu_percent", 28, true, 0.5},
-    {"idle CPU in a battle waiting for GO, % of a core", "battle_waiting_for_go_on_picked_renderer/idle_cpu_percent",
-     "wesnoth_battle/idle_cpu_percent", 77},
-    {"whole battle frame, median, ms", "battle_frame_in_a_window_on_picked_renderer/whole_median_ms", nullptr, 16.7,
+    {"idle CPU at the main menu at 1920x1080, a quarter of Wesnoth's",
+     "main_menu_at_1080p_on_picked_renderer/idle_cpu_percent", "wesnoth_main_menu_at_1080p/idle_cpu_percent", 36, true,
+     0.25},
+    {"idle CPU in a battle waiting for GO, half of Wesnoth's",
+     "battle_waiting_for_go_on_picked_renderer/idle_cpu_percent", "wesnoth_battle/idle_cpu_percent", 44, true, 0.5},
+    {"the same at 1920x1080, half of Wesnoth's", "battle_waiting_for_go_at_1080p_on_picked_renderer/idle_cpu_percent",
+     "wesnoth_battle_at_1080p/idle_cpu_percent", 72, true, 0.5},
+    {"whole battle frame, median, ms", "battle_frame_in_a_window_on_picked_renderer/whole_median_ms", nullptr, 6,
      false},
-    {"whole battle frame, p99, ms", "battle_frame_in_a_window_on_picked_renderer/whole_p99_ms", nullptr, 25, false},
+    {"whole battle frame, p99, ms", "battle_frame_in_a_window_on_picked_renderer/whole_p99_ms", nullptr, 12, false},
+    {"whole battle frame at 1920x1080, median, ms", "battle_frame_at_1080p_on_picked_renderer/whole_median_ms", nullptr,
+     12, false},
+    {"whole battle frame at 1920x1080, p99, ms", "battle_frame_at_1080p_on_picked_renderer/whole_p99_ms", nullptr, 16.7,
+     false},
 };
 
 class Report : public benchmark::BenchmarkReporter {

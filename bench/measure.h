@@ -29,13 +29,16 @@ private:
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 
-// Mesa's GL or SDL's own software renderer, asked for by name, or the one that the game picks by itself.
-enum class Renderer { SoftwareGl, Sdl, Picked };
+// The larger window that the benchmark measures beside the game's own size.
+constexpr engine::Size FULL_HD{1920, 1080};
+
+// Mesa's GL or the game's own drawing in software, asked for by name, or the one that the game picks by itself.
+enum class Renderer { SoftwareGl, Software, Picked };
 // The setting of SDL_RENDER_DRIVER that asks for it; null for none.
 inline const char* driver_of(Renderer renderer) {
     switch (renderer) {
         case Renderer::SoftwareGl: return "opengl";
-        case Renderer::Sdl: return "software";
+        case Renderer::Software: return "software";
         case Renderer::Picked: return nullptr;
     }
     return nullptr;

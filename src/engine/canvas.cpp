@@ -1,6 +1,7 @@
 #include "engine/canvas.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/polygon_cut.h"
 
@@ -38,6 +39,13 @@ void Canvas::draw_frame(const Frame& frame, const Rect& area, Paint paint) {
 void Canvas::fill(const Rect& area, Paint paint) { draw_frame(Frame::whole(white_texture(), 1), area, paint); }
 
 void Canvas::draw_quad(const Texture& texture, const Quad& quad) {
+    // A corner at no place, or at no finite one, leaves the quad nowhere to be: cutting it would mix colours at no
+    // share.
+    if (!std::ranges::all_of(quad, [](const Vertex& corner) {
+            return std::isfinite(corner.position.x) && std::isfinite(corner.position.y);
+        })) {
+        return;
+    }
     Vec2 low = quad[0].position;
     Vec2 high = low;
     for (const Vertex& corner : quad) {

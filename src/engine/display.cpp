@@ -65,12 +65,13 @@ private:
     std::size_t next_row_ = 0;
 };
 
-int software_renderer_index() {
-    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
-        SDL_RendererInfo info;
-        if (SDL_GetRenderDriverInfo(i, &info) == 0 && SDL_strcmp(info.name, SOFTWARE_RENDERER) == 0) return i;
-    }
-    return -1;
+// Where a frame lies in an area of that size, as SDL's renderer places its logical size: as large as it fits, in the
+// middle, between black bars.
+SDL_Rect letterbox(Size frame, int width, int height) {
+    const float scale = std::min(static_cast<float>(width) / frame.width, static_cast<float>(height) / frame.height);
+    const int shown_width = static_cast<int>(std::floor(frame.width * scale));
+    const int shown_height = static_cast<int>(std::floor(frame.height * scale));
+    return {(width - shown_width) / 2, (height - shown_height) / 2, shown_width, shown_height};
 }
 
 std::vector<SDL_Rect> sdl_rects(std::span<const PixelRect> areas) {
@@ -129,20 +130,27 @@ std::unique_ptr<Display> Display::open(const char* title, Size pixels, Mode mode
             display->software_ = true;
         }
     }
-    // No GL on this path: SDL would load it for an OpenGL window, and again to put the drawn picture on the screen.
+    // No GL on this path: SDL would load it for an OpenGL window, and again to put the window's surface on the screen.
     if (display->software_) {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         if (!open_window(0)) return fail(SDL_GetError());
-        display->renderer_.reset(
-            SDL_CreateRenderer(display->window_.get(), software_renderer_index(), SDL_RENDERER_SOFTWARE));
+        display->composer_ = SoftwareComposer::make(pixels);
+        if (!display->composer_) return fail("there is no room for the picture");
+        SDL_AddEventWatch(pointer_to_frame, display.get());
+        return display;
     }
     if (!display->renderer_) return fail(SDL_GetError());
     SDL_RenderSetLogicalSize(display->renderer_.get(), width, height);
     return display;
 }
 
+Display::Display() = default;
+
 Display::~Display() {
+    if (composer_) SDL_DelEventWatch(pointer_to_frame, this);
+    // Pictures before the composer, whose fallback renderer holds their straight copies.
     textures_.clear();
+    composer_.reset();
     renderer_.reset();
     window_.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -154,13 +162,13 @@ Display::Uploaded& Display::uploaded(const Texture& texture) {
     entry = textures_.emplace_hint(entry, &texture, Uploaded{.source = texture.weak_from_this(), .serial = ++uploads_});
     auto& result = entry->second.texture;
 
-    std::string fault = upload(texture, result);
+    std::string fault = upload(texture, entry->second);
     if (!fault.empty()) {
         result.reset();
+        entry->second.picture.reset();
         log("Error, cannot load the picture %s: %s", texture.path.c_str(), fault.c_str());
         return entry->second;
     }
-    // The software renderer knows only straight colours and sets the blend mode for each draw.
     if (software_) return entry->second;
     SDL_SetTextureBlendMode(
         result.get(),
@@ -169,26 +177,33 @@ Display::Uploaded& Display::uploaded(const Texture& texture) {
     return entry->second;
 }
 
-// Every picture is kept in 32 bits, whatever it declares: the GL renderers offer no 16-bit format, and SDL's software
-// renderer, which offers RGB565, draws one triangle of each quad of such a texture from the wrong bytes.
-std::string Display::upload(const Texture& texture, std::unique_ptr<SDL_Texture, Deleter>& result) {
+// Every picture is kept in 32 bits, whatever it declares: the GL renderers offer no 16-bit format, and the compositor
+// reads its pictures in one layout.
+std::string Display::upload(const Texture& texture, Uploaded& result) {
     PixelSource source(texture);
     if (std::string fault = source.fault(); !fault.empty()) return fault;
-    // The software renderer's textures are plain surfaces either way; a streaming one can be locked, which turned
-    // pictures need to be read (see software_drawing.h).
-    result.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32,
-                                   software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, texture.width,
-                                   texture.height));
-    if (!result) return SDL_GetError();
+    if (software_) {
+        result.picture = SoftwarePicture::make(texture.width, texture.height);
+        if (!result.picture) return "there is no room for it";
+    } else {
+        result.texture.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                               texture.width, texture.height));
+        if (!result.texture) return SDL_GetError();
+    }
 
     const int stride = BYTES_PER_PIXEL * texture.width;
     std::vector<std::uint8_t> band(static_cast<std::size_t>(stride) * std::min(BAND_ROWS, texture.height));
     for (int top = 0; top < texture.height;) {
         const int rows = source.read_rows(band);
         if (rows == 0) return source.fault().empty() ? "it ends early" : source.fault();
-        if (!software_) premultiply(std::span(band).first(static_cast<std::size_t>(stride) * rows));
-        const SDL_Rect rect{0, top, texture.width, rows};
-        if (SDL_UpdateTexture(result.get(), &rect, band.data(), stride) != 0) return SDL_GetError();
+        const std::span<std::uint8_t> read = std::span(band).first(static_cast<std::size_t>(stride) * rows);
+        if (software_) {
+            result.picture->write_rows(top, read);
+        } else {
+            premultiply(read);
+            const SDL_Rect rect{0, top, texture.width, rows};
+            if (SDL_UpdateTexture(result.texture.get(), &rect, band.data(), stride) != 0) return SDL_GetError();
+        }
         top += rows;
     }
     return {};
@@ -211,7 +226,7 @@ bool Display::draw(const Canvas& canvas) {
     for (std::size_t b = 0; b < canvas.batches().size(); ++b) {
         const Canvas::Batch& batch = canvas.batches()[b];
         const Uploaded& upload = uploaded(*batch.texture);
-        if (!upload.texture) continue;
+        if (!upload.texture && !upload.picture) continue;
         drawn_[b] = true;
         const std::span<const Vertex> corners(&in_pixels_.at(batch.first_vertex), batch.vertex_count);
         const std::span<const int> indices = canvas.indices().subspan(batch.first_index, batch.index_count);
@@ -223,11 +238,15 @@ bool Display::draw(const Canvas& canvas) {
     }
     const std::vector<PixelRect>& changed = changes_.finish();
     if (changed.empty()) return false;
+    // A picture drawn and never presented leaves changes on the screen that the next frame's do not cover.
+    present_whole_ = unpresented_;
+    unpresented_ = true;
+    if (software_) {
+        compose(canvas, changed);
+        return true;
+    }
 
-    // SDL's software renderer copies upright pictures whole, which a cut would turn into unfiltered triangles, and its
-    // clip moves what it scales; it draws every changed frame whole, straight into the window's own surface, which
-    // keeps it.
-    if (!picture_ && !picture_refused_ && !software_) {
+    if (!picture_ && !picture_refused_) {
         picture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                          static_cast<int>(frame_size_.width), static_cast<int>(frame_size_.height)));
         if (picture_) SDL_SetTextureBlendMode(picture_.get(), SDL_BLENDMODE_NONE);
@@ -266,10 +285,19 @@ bool Display::draw(const Canvas& canvas) {
         }
         SDL_RenderCopy(renderer_.get(), picture_.get(), nullptr, nullptr);
     }
-    // A picture drawn and never presented leaves changes on the screen that the next frame's do not cover.
-    present_whole_ = unpresented_;
-    unpresented_ = true;
     return true;
+}
+
+// Only the changed tiles are composed: the rest of the picture stays from the frames before.
+void Display::compose(const Canvas& canvas, const std::vector<PixelRect>& changed) {
+    composer_->begin(changed);
+    for (const Canvas::Batch& batch : canvas.batches()) {
+        SoftwarePicture* picture = uploaded(*batch.texture).picture.get();
+        if (!picture) continue;
+        composer_->draw(*picture, std::span(in_pixels_).subspan(batch.first_vertex, batch.vertex_count),
+                        canvas.indices().subspan(batch.first_index, batch.index_count));
+    }
+    composer_->finish();
 }
 
 void Display::draw_batches(std::span<const Canvas::Batch> batches, std::span<const Vertex> vertices,
@@ -277,11 +305,6 @@ void Display::draw_batches(std::span<const Canvas::Batch> batches, std::span<con
     for (const Canvas::Batch& batch : batches) {
         SDL_Texture* texture = uploaded(*batch.texture).texture.get();
         if (!texture) continue;
-        if (software_) {
-            draw_in_software(renderer_.get(), texture, vertices.subspan(batch.first_vertex, batch.vertex_count),
-                             indices.subspan(batch.first_index, batch.index_count));
-            continue;
-        }
         const Vertex& first = vertices[batch.first_vertex];
         SDL_RenderGeometryRaw(renderer_.get(), texture, &first.position.x, sizeof(Vertex),
                               reinterpret_cast<const SDL_Color*>(&first.paint), sizeof(Vertex), &first.uv.x,
@@ -294,29 +317,87 @@ int Display::set_target(SDL_Texture* texture) {
     return target_call_ ? target_call_(renderer_.get(), texture) : SDL_SetRenderTarget(renderer_.get(), texture);
 }
 
-// SDL's software renderer draws into the window's own surface, which keeps the whole picture, so only the parts that
-// changed need to reach the screen, where the window shows the frame pixel for pixel.
 void Display::present() {
     const bool whole = present_whole_ || changes_.all_changed();
     unpresented_ = false;
-    if (software_ && !whole) {
-        int width = 0;
-        int height = 0;
-        SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
-        if (Size{width, height} == frame_size_) {
-            const std::vector<SDL_Rect> areas = sdl_rects(changes_.changed_rects());
-            SDL_RenderFlush(renderer_.get());
-            if (SDL_UpdateWindowSurfaceRects(window_.get(), areas.data(), static_cast<int>(areas.size())) == 0) {
-                return;
-            }
-        }
-    }
+    if (software_) return present_composed(whole);
     SDL_RenderPresent(renderer_.get());
+}
+
+// The composed picture's changed parts go to the window's surface and the screen, where the window shows it pixel for
+// pixel; in a window of another size the whole picture is scaled into it, between black bars.
+void Display::present_composed(bool whole) {
+    SDL_Surface* screen = SDL_GetWindowSurface(window_.get());
+    if (!screen) return log("Error, the window has no surface to show the picture: %s", SDL_GetError());
+    SDL_Surface* frame = composer_->surface();
+    const auto put_on_screen = [this](std::span<const SDL_Rect> areas) {
+        const int count = static_cast<int>(areas.size());
+        if ((present_call_ ? present_call_(window_.get(), areas.data(), count)
+                           : SDL_UpdateWindowSurfaceRects(window_.get(), areas.data(), count)) != 0) {
+            log("Error, cannot show the picture: %s", SDL_GetError());
+        }
+    };
+    if (screen->w == frame->w && screen->h == frame->h) {
+        const std::vector<SDL_Rect> areas =
+            whole ? std::vector{SDL_Rect{0, 0, frame->w, frame->h}} : sdl_rects(changes_.changed_rects());
+        for (const SDL_Rect& area : areas) {
+            SDL_Rect to = area;
+            SDL_BlitSurface(frame, &area, screen, &to);
+        }
+        return put_on_screen(areas);
+    }
+    SDL_Rect shown = letterbox(frame_size_, screen->w, screen->h);
+    SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
+    // Filtered where the two share a layout, as they do on the desktops that SDL knows.
+    if (screen->format->format != frame->format->format || SDL_SoftStretchLinear(frame, nullptr, screen, &shown) != 0)
+        SDL_BlitScaled(frame, nullptr, screen, &shown);
+    const SDL_Rect all{0, 0, screen->w, screen->h};
+    put_on_screen({&all, 1});
+}
+
+std::uint64_t Display::fallback_polygons() const { return composer_ ? composer_->fallback_polygons() : 0; }
+
+int Display::pointer_to_frame(void* data, SDL_Event* event) {
+    if (event->type != SDL_MOUSEMOTION && event->type != SDL_MOUSEBUTTONDOWN && event->type != SDL_MOUSEBUTTONUP)
+        return 0;
+    const auto& display = *static_cast<const Display*>(data);
+    const Uint32 window = SDL_GetWindowID(display.window_.get());
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(display.window_.get(), &width, &height);
+    const SDL_Rect shown = letterbox(display.frame_size_, width, height);
+    if (shown.w <= 0 || shown.h <= 0) return 0;
+    const float across = display.frame_size_.width / static_cast<float>(shown.w);
+    const float down = display.frame_size_.height / static_cast<float>(shown.h);
+    const auto place = [&](Sint32& x, Sint32& y) {
+        x = static_cast<Sint32>(std::floor(static_cast<float>(x - shown.x) * across));
+        y = static_cast<Sint32>(std::floor(static_cast<float>(y - shown.y) * down));
+    };
+    if (event->type == SDL_MOUSEMOTION && event->motion.windowID == window) {
+        place(event->motion.x, event->motion.y);
+        event->motion.xrel = static_cast<Sint32>(std::lround(static_cast<float>(event->motion.xrel) * across));
+        event->motion.yrel = static_cast<Sint32>(std::lround(static_cast<float>(event->motion.yrel) * down));
+    } else if ((event->type == SDL_MOUSEBUTTONDOWN || event->type == SDL_MOUSEBUTTONUP) &&
+               event->button.windowID == window) {
+        place(event->button.x, event->button.y);
+    }
+    return 0;
 }
 
 // From the kept picture where there is one, since a frame that changed nothing drew nothing on the screen.
 Display::Pixels Display::read_pixels() {
     Pixels picture;
+    if (software_) {
+        const SDL_Surface& frame = *composer_->surface();
+        picture.width = frame.w;
+        picture.height = frame.h;
+        picture.rgba.resize(static_cast<std::size_t>(frame.w) * frame.h * BYTES_PER_PIXEL);
+        if (SDL_ConvertPixels(frame.w, frame.h, frame.format->format, frame.pixels, frame.pitch, SDL_PIXELFORMAT_RGBA32,
+                              picture.rgba.data(), frame.w * BYTES_PER_PIXEL) != 0) {
+            picture.rgba.clear();
+        }
+        return picture;
+    }
     if (picture_ && set_target(picture_.get()) == 0) {
         SDL_QueryTexture(picture_.get(), nullptr, nullptr, &picture.width, &picture.height);
     } else {

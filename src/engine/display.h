@@ -10,11 +10,16 @@
 #include "engine/canvas.h"
 #include "engine/changed_tiles.h"
 
+struct SDL_Rect;
+union SDL_Event;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Window;
 
 namespace engine {
+
+class SoftwareComposer;
+class SoftwarePicture;
 
 // A window that shows canvases. It can be resized, and keeps its first aspect between black bars.
 class Display {
@@ -31,8 +36,9 @@ public:
     Display& operator=(const Display&) = delete;
     ~Display();
 
-    // On SDL's software renderer: when it was asked for, when GL is itself drawn by the processor, or when no GL could
-    // be had.
+    // Drawing in software: when it was asked for, when GL is itself drawn by the processor, or when no GL could be
+    // had. Then no SDL renderer draws on the window: each frame is composed in a picture of the display's own, and
+    // only what changed is copied to the window's surface and put on the screen.
     bool in_software() const { return software_; }
     // What mouse positions count in, whatever the window's size.
     Size frame_size() const { return frame_size_; }
@@ -58,6 +64,12 @@ public:
     // A test puts one here that fails as a driver may; null is SDL's own.
     using TargetCall = int (*)(SDL_Renderer*, SDL_Texture*);
     void set_target_call(TargetCall call) { target_call_ = call; }
+    // What puts parts of the window's surface on the screen in software, as SDL_UpdateWindowSurfaceRects does: 0 when
+    // it could. A test puts one here that records them; null is SDL's own.
+    using PresentCall = int (*)(SDL_Window*, const SDL_Rect*, int);
+    void set_present_call(PresentCall call) { present_call_ = call; }
+    // In software: the polygons that the compositor left to the fallback renderer so far.
+    std::uint64_t fallback_polygons() const;
 
 private:
     struct Deleter {
@@ -67,14 +79,19 @@ private:
     };
     struct Uploaded {
         std::weak_ptr<const Texture> source;
-        std::unique_ptr<SDL_Texture, Deleter> texture;  // null for a damaged picture
+        std::unique_ptr<SDL_Texture, Deleter> texture;  // on GL; null for a damaged picture
+        std::unique_ptr<SoftwarePicture> picture;       // in software; null for a damaged picture
         std::uint64_t serial = 0;                       // tells a texture from one that took its address later
     };
 
-    Display() = default;
+    Display();
     Uploaded& uploaded(const Texture& texture);
     // Returns why it failed, or nothing.
-    std::string upload(const Texture& texture, std::unique_ptr<SDL_Texture, Deleter>& result);
+    std::string upload(const Texture& texture, Uploaded& result);
+    void compose(const Canvas& canvas, const std::vector<PixelRect>& changed);
+    void present_composed(bool whole);
+    // Turns mouse positions from the window's points to the frame's pixels, where no renderer does.
+    static int pointer_to_frame(void* display, SDL_Event* event);
     void draw_batches(std::span<const Canvas::Batch> batches, std::span<const Vertex> vertices,
                       std::span<const int> indices);
     int set_target(SDL_Texture* texture);
@@ -89,14 +106,16 @@ private:
     ChangedTiles changes_;
     ChangedGeometry geometry_;
     std::vector<bool> drawn_;  // by batch: whether its picture could be loaded
-    // Holds the picture between frames, so that only its changed parts are drawn again; null on SDL's software
-    // renderer and where the renderer cannot draw into a texture, and then every changed frame is drawn whole.
+    // On GL, holds the picture between frames, so that only its changed parts are drawn again; null where the renderer
+    // cannot draw into a texture, and then every changed frame is drawn whole.
     std::unique_ptr<SDL_Texture, Deleter> picture_;
     bool picture_refused_ = false;
-    // On the software renderer, which presents only what changed.
+    // In software, where only what changed is presented.
+    std::unique_ptr<SoftwareComposer> composer_;
     bool unpresented_ = false;
     bool present_whole_ = false;
     TargetCall target_call_ = nullptr;
+    PresentCall present_call_ = nullptr;
 };
 
 }  // namespace engine

@@ -143,11 +143,11 @@ RendererChoice choose_renderer(const char* asked, const std::function<GlFound()>
     if (found.no_display) return {RendererKind::Software, {}};
     if (!found.renderer) {
         return {RendererKind::Software,
-                "Warning, no usable GL found (" + found.fault + "): drawing on SDL's software renderer instead"};
+                "Warning, no usable GL found (" + found.fault + "): drawing in software instead"};
     }
     if (!is_software_rasteriser(*found.renderer)) return {};
     return {RendererKind::Software,
-            "GL here is a software rasteriser (" + *found.renderer + "): drawing on SDL's software renderer instead"};
+            "GL here is a software rasteriser (" + *found.renderer + "): drawing in software instead"};
 }
 
 std::optional<std::string> ask_in_a_child(const std::function<bool(std::string& text)>& ask,

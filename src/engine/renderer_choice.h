@@ -1,5 +1,5 @@
 // Which of SDL's renderers a display draws on. GL is the better one where a graphics card runs it, but where GL itself
-// is drawn by the processor, SDL's software renderer costs far less for the same picture.
+// is drawn by the processor, composing the frame in software costs far less for the same picture.
 #pragma once
 
 #include <chrono>
@@ -37,7 +37,7 @@ bool is_software_rasteriser(std::string_view gl_renderer);
 
 // `asked` is the renderer named by SDL_RENDER_DRIVER, or null; a name is obeyed as it stands. Without one,
 // `find_gl` is asked what GL SDL would draw with. A graphics card's GL is taken; a GL on the processor, and no GL at
-// all, lead to SDL's software renderer, which then needs no GL in this process: a GL that could not be had may end
+// all, lead to drawing in software, which then needs no GL in this process: a GL that could not be had may end
 // the process that tries it, as some do with an error from the X server. Only the lack of a display goes unsaid.
 RendererChoice choose_renderer(const char* asked, const std::function<GlFound()>& find_gl);
 

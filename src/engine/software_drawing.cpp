@@ -5,86 +5,42 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdint>
 #include <limits>
-#include <vector>
+#include <optional>
 
 namespace engine {
 namespace {
 
-// SDL's triangle filler multiplies a corner's texel coordinate by eight times the triangle's area in output pixels,
-// in 32 bits. Past 2^31 the product wraps and the filler reads far outside the picture, which ends the program (a
-// full-window picture of 1408 by 644 texels is enough). Triangles are cut until the product stays under half of that.
-constexpr double LARGEST_PRODUCT = 1 << 27;
-// The filler interpolates colours in the same way, so a smaller picture counts as this many texels.
-constexpr int LEAST_TEXELS = 256;
-// Far more than a triangle inside the window ever needs.
-constexpr double MOST_CUTS = 256;
-// Corners closer than this, in pixels or texels, count as lying on one line.
-constexpr float SAME = 1.0f / 64;
-constexpr float HALF_PIXEL = 0.5f;
-constexpr int BYTES_PER_TEXEL = 4;
-// Lifts a whole pixel clear of the rounding down in which the renderer takes a rectangle's edges.
-constexpr float INTO_THE_PIXEL = 0.25f;
+constexpr int BYTES_PER_PIXEL = 4;
+constexpr std::uint8_t FULL = 255;
+// Corners closer than this, in pixels, count as one; so do texels that far apart in pixels.
+constexpr double SAME = 1.0 / 64;
+constexpr double HALF_PIXEL = 0.5;
+// A polygon of less area than this, in pixels, covers no pixel's centre worth drawing.
+constexpr double LEAST_AREA = 1e-6;
 
-enum class Blend { Normal, Additive };
-
-// A vertex's paint holds alpha 0 and some colour when it adds light (see Paint).
-Blend blend_of(const Paint& paint) { return paint.a == 0 ? Blend::Additive : Blend::Normal; }
-
-SDL_Color straight(const Paint& paint, Blend blend) {
-    if (blend == Blend::Additive) return {paint.r, paint.g, paint.b, SDL_ALPHA_OPAQUE};
-    if (paint.a == 0) return {0, 0, 0, SDL_ALPHA_TRANSPARENT};
-    const auto undo = [alpha = paint.a](std::uint8_t channel) {
-        return static_cast<Uint8>(std::min(255, (channel * 255 + alpha / 2) / alpha));
+std::uint32_t premultiplied(const std::uint8_t* rgba) {
+    const std::uint32_t alpha = rgba[3];
+    const auto times_alpha = [alpha](std::uint32_t channel) {
+        return alpha == FULL ? channel : channel * alpha / FULL;
     };
-    return {undo(paint.r), undo(paint.g), undo(paint.b), paint.a};
+    return alpha << 24 | times_alpha(rgba[0]) << 16 | times_alpha(rgba[1]) << 8 | times_alpha(rgba[2]);
 }
 
-bool same(float a, float b) { return std::abs(a - b) < SAME; }
+// A paint's colour as the compositor takes it, as an image of one colour everywhere.
+PixmanImage solid(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a, bool per_channel = false) {
+    constexpr std::uint16_t WIDEN = 257;
+    const pixman_color_t color{static_cast<std::uint16_t>(r * WIDEN), static_cast<std::uint16_t>(g * WIDEN),
+                               static_cast<std::uint16_t>(b * WIDEN), static_cast<std::uint16_t>(a * WIDEN)};
+    PixmanImage image(pixman_image_create_solid_fill(&color));
+    if (image && per_channel) pixman_image_set_component_alpha(image.get(), 1);
+    return image;
+}
 
-class SoftwareBatch {
-public:
-    SoftwareBatch(SDL_Renderer* renderer, SDL_Texture* texture) : renderer_(renderer), texture_(texture) {
-        SDL_QueryTexture(texture, nullptr, nullptr, &texels_.w, &texels_.h);
-        SDL_RenderGetScale(renderer, &scale_.x, &scale_.y);
-        const int texels = std::max({texels_.w, texels_.h, LEAST_TEXELS});
-        largest_area_ = LARGEST_PRODUCT / texels / (static_cast<double>(scale_.x) * scale_.y);
-    }
-    SoftwareBatch(const SoftwareBatch&) = delete;
-    SoftwareBatch& operator=(const SoftwareBatch&) = delete;
-    ~SoftwareBatch() { flush(); }
-
-    // The four corners of a polygon drawn as two triangles, in order around the edge.
-    bool copy_if_upright(std::span<const Vertex* const, 4> corners);
-    // Any other polygon under one paint whose texels an affine map takes to its corners, as a turned, cut or skewed
-    // picture's are, is blended pixel by pixel, with filtering.
-    bool blend_if_affine(std::span<const Vertex* const> corners);
-    // How many times each edge of the triangle is cut so that its pieces are small enough; 0 for one that cannot be
-    // drawn.
-    int cuts_for(const Vertex& a, const Vertex& b, const Vertex& c) const;
-    void fill(const Vertex& a, const Vertex& b, const Vertex& c, int cuts);
-
-private:
-    SDL_FPoint texel_of(const Vertex& vertex) const {
-        return {vertex.uv.x * static_cast<float>(texels_.w), vertex.uv.y * static_cast<float>(texels_.h)};
-    }
-    void set_blend(Blend blend, SDL_Color color) {
-        SDL_SetTextureBlendMode(texture_, blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-        SDL_SetTextureColorMod(texture_, color.r, color.g, color.b);
-        SDL_SetTextureAlphaMod(texture_, color.a);
-    }
-    void flush();
-
-    SDL_Renderer* renderer_;
-    SDL_Texture* texture_;
-    SDL_Rect texels_{};
-    SDL_FPoint scale_{1, 1};
-    double largest_area_;
-    Blend pending_blend_ = Blend::Normal;
-    std::vector<SDL_Vertex> pending_;
-    std::vector<Vec2> corners_in_surface_;
-};
+bool finite(const Vertex& vertex) {
+    return std::isfinite(vertex.position.x) && std::isfinite(vertex.position.y) && std::isfinite(vertex.uv.x) &&
+           std::isfinite(vertex.uv.y);
+}
 
 bool painted_alike(std::span<const Vertex* const> corners) {
     return std::ranges::all_of(corners, [&first = corners[0]->paint](const Vertex* corner) {
@@ -93,234 +49,201 @@ bool painted_alike(std::span<const Vertex* const> corners) {
     });
 }
 
-// An upright picture, flipped or not, under one paint is copied: that keeps it filtered like on GL.
-bool SoftwareBatch::copy_if_upright(std::span<const Vertex* const, 4> corners) {
-    const Vertex& first = *corners[0];
-    const Vertex& opposite = *corners[2];
-    std::array<SDL_FPoint, 4> texels{};
-    std::ranges::transform(corners, texels.begin(), [this](const Vertex* corner) { return texel_of(*corner); });
-    if (!painted_alike(corners)) return false;
-    // Along each edge either x or y stays, and with it the texel's column or row.
-    for (const bool x_first : {true, false}) {
-        bool upright = true;
-        for (std::size_t i = 0; i < corners.size() && upright; ++i) {
-            const std::size_t next = (i + 1) % corners.size();
-            const bool x_stays = (i % 2 == 0) == x_first;
-            const Vec2 from = corners[i]->position;
-            const Vec2 to = corners[next]->position;
-            upright = x_stays ? same(from.x, to.x) && same(texels[i].x, texels[next].x)
-                              : same(from.y, to.y) && same(texels[i].y, texels[next].y);
-        }
-        if (!upright) continue;
+// From pixels to texels: texel x = xx * x + xy * y + x0, and likewise for y.
+struct TexelMap {
+    double xx, xy, x0;
+    double yx, yy, y0;
+};
 
-        flush();
-        // Whole output pixels, so that pictures laid edge to edge leave no seam between them.
-        const auto edge = [](float at, float scale) { return std::round(at * scale); };
-        const float left = edge(std::min(first.position.x, opposite.position.x), scale_.x);
-        const float right = edge(std::max(first.position.x, opposite.position.x), scale_.x);
-        const float top = edge(std::min(first.position.y, opposite.position.y), scale_.y);
-        const float bottom = edge(std::max(first.position.y, opposite.position.y), scale_.y);
-        if (right <= left || bottom <= top) return true;
-        const SDL_FRect target{(left + INTO_THE_PIXEL) / scale_.x, (top + INTO_THE_PIXEL) / scale_.y,
-                               (right - left + INTO_THE_PIXEL) / scale_.x, (bottom - top + INTO_THE_PIXEL) / scale_.y};
-        const auto column = [](float texel) { return static_cast<int>(std::lround(texel)); };
-        const int source_left = column(std::min(texels[0].x, texels[2].x));
-        const int source_top = column(std::min(texels[0].y, texels[2].y));
-        const SDL_Rect source{source_left, source_top, column(std::max(texels[0].x, texels[2].x)) - source_left,
-                              column(std::max(texels[0].y, texels[2].y)) - source_top};
-        const bool mirrored = (opposite.position.x - first.position.x) * (texels[2].x - texels[0].x) < 0;
-        const bool upside_down = (opposite.position.y - first.position.y) * (texels[2].y - texels[0].y) < 0;
-        const Blend blend = blend_of(first.paint);
-        set_blend(blend, straight(first.paint, blend));
-        if (!mirrored && !upside_down) {
-            SDL_RenderCopyF(renderer_, texture_, &source, &target);
-        } else {
-            const int flip = (mirrored ? SDL_FLIP_HORIZONTAL : 0) | (upside_down ? SDL_FLIP_VERTICAL : 0);
-            SDL_RenderCopyExF(renderer_, texture_, &source, &target, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
-        }
-        return true;
-    }
-    return false;
+struct Texel {
+    double x, y;
+};
+
+Texel texel_of(const Vertex& vertex, const SoftwarePicture& picture) {
+    return {static_cast<double>(vertex.uv.x) * picture.width(), static_cast<double>(vertex.uv.y) * picture.height()};
 }
 
-// SDL's own turned copy scales and turns the picture into new surfaces and then blends those, which costs several
-// times as much, and places the picture up to a pixel off. Here each pixel whose centre lies in the polygon takes the
-// four texels around its place in the picture, premultiplied and weighed as GL does, clamped to the texture's edge,
-// and is blended into the window's surface like GL's premultiplied drawing.
-bool SoftwareBatch::blend_if_affine(std::span<const Vertex* const> corners) {
-    if (corners.size() < 3 || !painted_alike(corners)) return false;
+// The affine map that takes each corner to its texel, from the fan's widest triangle; none where the texels follow no
+// such map. A polygon of no area, which covers no pixel, gets a map of zeros.
+std::optional<TexelMap> texel_map(std::span<const Vertex* const> corners, const SoftwarePicture& picture) {
     const Vec2 origin = corners[0]->position;
-    const SDL_FPoint origin_texel = texel_of(*corners[0]);
-    const auto from_origin = [&origin_texel](SDL_FPoint texel) {
-        return SDL_FPoint{texel.x - origin_texel.x, texel.y - origin_texel.y};
-    };
-    // The map's columns, texel x and texel y in pixels, from the fan's widest triangle in texels.
+    const Texel origin_texel = texel_of(*corners[0], picture);
     double widest = 0;
-    Vec2 per_column;
-    Vec2 per_row;
+    TexelMap map{};
     for (std::size_t i = 1; i + 1 < corners.size(); ++i) {
-        const SDL_FPoint u = from_origin(texel_of(*corners[i]));
-        const SDL_FPoint v = from_origin(texel_of(*corners[i + 1]));
-        const double determinant = static_cast<double>(u.x) * v.y - static_cast<double>(u.y) * v.x;
+        const double ux = corners[i]->position.x - origin.x;
+        const double uy = corners[i]->position.y - origin.y;
+        const double vx = corners[i + 1]->position.x - origin.x;
+        const double vy = corners[i + 1]->position.y - origin.y;
+        const double determinant = ux * vy - vx * uy;
         if (std::abs(determinant) <= widest) continue;
         widest = std::abs(determinant);
-        const Vec2 pu = corners[i]->position - origin;
-        const Vec2 pv = corners[i + 1]->position - origin;
-        const auto share = [determinant](float part) { return static_cast<float>(part / determinant); };
-        per_column = pu * share(v.y) - pv * share(u.y);
-        per_row = pv * share(u.x) - pu * share(v.x);
+        const Texel tu = texel_of(*corners[i], picture);
+        const Texel tv = texel_of(*corners[i + 1], picture);
+        const double eux = tu.x - origin_texel.x;
+        const double euy = tu.y - origin_texel.y;
+        const double evx = tv.x - origin_texel.x;
+        const double evy = tv.y - origin_texel.y;
+        map.xx = (eux * vy - evx * uy) / determinant;
+        map.xy = (evx * ux - eux * vx) / determinant;
+        map.yx = (euy * vy - evy * uy) / determinant;
+        map.yy = (evy * ux - euy * vx) / determinant;
     }
-    if (widest < 1) return false;
+    if (widest < LEAST_AREA) return TexelMap{};
+    map.x0 = origin_texel.x - map.xx * origin.x - map.xy * origin.y;
+    map.y0 = origin_texel.y - map.yx * origin.x - map.yy * origin.y;
+    // A texel off by SAME pixels' worth of the map counts as in place.
+    const double slack =
+        SAME * (1 + std::max({std::abs(map.xx), std::abs(map.xy), std::abs(map.yx), std::abs(map.yy)}));
     for (const Vertex* corner : corners) {
-        const SDL_FPoint step = from_origin(texel_of(*corner));
-        const Vec2 mapped = origin + per_column * step.x + per_row * step.y - corner->position;
-        if (std::abs(mapped.x) > SAME || std::abs(mapped.y) > SAME) return false;
-    }
-    const double determinant =
-        static_cast<double>(per_column.x) * per_row.y - static_cast<double>(per_row.x) * per_column.y;
-    if (std::abs(determinant) < SAME) return false;
-
-    // The pixels are the window's own: what SDL has queued goes first.
-    SDL_Window* window = SDL_RenderGetWindow(renderer_);
-    if (!window || SDL_GetRenderTarget(renderer_)) return false;
-    flush();
-    SDL_RenderFlush(renderer_);
-    SDL_Surface* screen = SDL_GetWindowSurface(window);
-    if (!screen || screen->format->BytesPerPixel != 4) return false;
-    void* locked = nullptr;
-    int texture_pitch = 0;
-    if (SDL_LockTexture(texture_, nullptr, &locked, &texture_pitch) != 0) return false;
-    const auto* texels = static_cast<const std::uint8_t*>(locked);
-
-    // From the renderer's logical pixels to the surface's, within its viewport and clip.
-    SDL_Rect viewport{};
-    SDL_RenderGetViewport(renderer_, &viewport);
-    const auto in_surface = [this](float x, float y) { return Vec2{x * scale_.x, y * scale_.y}; };
-    const auto surface_rect = [&](const SDL_Rect& rect, int x, int y) {
-        const Vec2 low = in_surface(static_cast<float>(x), static_cast<float>(y));
-        const Vec2 high = in_surface(static_cast<float>(x + rect.w), static_cast<float>(y + rect.h));
-        const auto whole = [](float at) { return static_cast<int>(std::lround(at)); };
-        return SDL_Rect{whole(low.x), whole(low.y), whole(high.x) - whole(low.x), whole(high.y) - whole(low.y)};
-    };
-    SDL_Rect bounds = surface_rect(viewport, viewport.x, viewport.y);
-    const SDL_Rect whole_surface{0, 0, screen->w, screen->h};
-    SDL_IntersectRect(&bounds, &whole_surface, &bounds);
-    if (SDL_RenderIsClipEnabled(renderer_)) {
-        SDL_Rect clip{};
-        SDL_RenderGetClipRect(renderer_, &clip);
-        const SDL_Rect clip_in_surface = surface_rect(clip, clip.x + viewport.x, clip.y + viewport.y);
-        SDL_IntersectRect(&bounds, &clip_in_surface, &bounds);
-    }
-    std::vector<Vec2>& at = corners_in_surface_;
-    at.clear();
-    for (const Vertex* corner : corners) {
-        at.push_back(in_surface(corner->position.x + static_cast<float>(viewport.x),
-                                corner->position.y + static_cast<float>(viewport.y)));
-    }
-    const Vec2 from = at[0];
-    // From surface pixels to texels.
-    const std::array<double, 4> inverse{per_row.y / determinant, -per_row.x / determinant, -per_column.y / determinant,
-                                        per_column.x / determinant};
-    const double step_u = inverse[0] / scale_.x;
-    const double step_v = inverse[2] / scale_.x;
-    const auto [top, bottom] = std::ranges::minmax(at, {}, &Vec2::y);
-    // Bounded first, since a corner may lie far outside the window.
-    const auto row_of = [&screen](float y) {
-        return static_cast<int>(std::ceil(std::clamp(y, -1.0f, static_cast<float>(screen->h) + 1) - HALF_PIXEL));
-    };
-    const int first_row = std::max(bounds.y, row_of(top.y));
-    const int end_row = std::min(bounds.y + bounds.h, row_of(bottom.y));
-    const SDL_PixelFormat& format = *screen->format;
-    const Paint& paint = corners[0]->paint;
-    // Texels weigh in at 255 times their alpha, so the paint's colour is divided once more.
-    constexpr float SQUARED = 255.0f * 255.0f;
-    const std::array<float, 3> tint{paint.r / SQUARED, paint.g / SQUARED, paint.b / SQUARED};
-    const float cover = paint.a / 255.0f / 255.0f;
-    for (int y = first_row; y < end_row; ++y) {
-        // The polygon is convex: the row's centre line crosses its edges twice.
-        const float middle_y = static_cast<float>(y) + HALF_PIXEL;
-        float left = std::numeric_limits<float>::max();
-        float right = std::numeric_limits<float>::lowest();
-        for (std::size_t i = 0; i < at.size(); ++i) {
-            const Vec2 a = at[i];
-            const Vec2 b = at[(i + 1) % at.size()];
-            if ((a.y <= middle_y) == (b.y <= middle_y)) continue;
-            const float x = a.x + (middle_y - a.y) * (b.x - a.x) / (b.y - a.y);
-            left = std::min(left, x);
-            right = std::max(right, x);
-        }
-        if (left > right) continue;
-        const int first = std::max(bounds.x, static_cast<int>(std::ceil(std::max(left, -1.0f) - HALF_PIXEL)));
-        const int end =
-            std::min(bounds.x + bounds.w,
-                     static_cast<int>(std::ceil(std::min(right, static_cast<float>(screen->w) + 1) - HALF_PIXEL)));
-        if (first >= end) continue;
-        const double across = (first + HALF_PIXEL - from.x) / scale_.x;
-        const double down = (middle_y - from.y) / scale_.y;
-        // Texel centres lie on halves.
-        double u = origin_texel.x + inverse[0] * across + inverse[1] * down - HALF_PIXEL;
-        double v = origin_texel.y + inverse[2] * across + inverse[3] * down - HALF_PIXEL;
-        auto* row = reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(screen->pixels) + y * screen->pitch);
-        for (int x = first; x < end; ++x, u += step_u, v += step_v) {
-            const double column = std::floor(u);
-            const double line = std::floor(v);
-            const auto right_share = static_cast<float>(u - column);
-            const auto lower_share = static_cast<float>(v - line);
-            const int left_column = std::clamp(static_cast<int>(column), 0, texels_.w - 1);
-            const int right_column = std::clamp(static_cast<int>(column) + 1, 0, texels_.w - 1);
-            const int upper_line = std::clamp(static_cast<int>(line), 0, texels_.h - 1);
-            const int lower_line = std::clamp(static_cast<int>(line) + 1, 0, texels_.h - 1);
-            float red = 0;
-            float green = 0;
-            float blue = 0;
-            float alpha = 0;
-            const auto take = [&](int texel_column, int texel_line, float weight) {
-                const std::uint8_t* texel = texels + texel_line * texture_pitch + texel_column * BYTES_PER_TEXEL;
-                const float weighed = texel[3] * weight;
-                red += texel[0] * weighed;
-                green += texel[1] * weighed;
-                blue += texel[2] * weighed;
-                alpha += weighed;
-            };
-            take(left_column, upper_line, (1 - right_share) * (1 - lower_share));
-            take(right_column, upper_line, right_share * (1 - lower_share));
-            take(left_column, lower_line, (1 - right_share) * lower_share);
-            take(right_column, lower_line, right_share * lower_share);
-            if (alpha <= 0) continue;
-            const float kept = 1 - alpha * cover;
-            const Uint32 was = row[x];
-            const auto blend = [&](float added, Uint32 mask, Uint8 shift) {
-                const auto under = static_cast<float>((was & mask) >> shift);
-                return static_cast<Uint32>(std::min(255.0f, added + under * kept + HALF_PIXEL)) << shift;
-            };
-            row[x] = (was & format.Amask) | blend(red * tint[0], format.Rmask, format.Rshift) |
-                     blend(green * tint[1], format.Gmask, format.Gshift) |
-                     blend(blue * tint[2], format.Bmask, format.Bshift);
+        const Texel texel = texel_of(*corner, picture);
+        const double x = corner->position.x;
+        const double y = corner->position.y;
+        if (std::abs(map.xx * x + map.xy * y + map.x0 - texel.x) > slack ||
+            std::abs(map.yx * x + map.yy * y + map.y0 - texel.y) > slack) {
+            return std::nullopt;
         }
     }
-    SDL_UnlockTexture(texture_);
-    return true;
+    return map;
 }
 
-int SoftwareBatch::cuts_for(const Vertex& a, const Vertex& b, const Vertex& c) const {
+// The pixel whose centre is the first at or past `at`, bounded first, since a corner may lie far outside the screen.
+int first_pixel_from(double at, int low, int high) {
+    return static_cast<int>(std::ceil(std::clamp(at, low - 1.0, high + 1.0) - HALF_PIXEL));
+}
+
+// The pixels whose centres lie in the convex polygon, as GL fills it: left and top edges in, right and bottom out.
+// One box for each row, within `bounds`.
+void cover_rows(std::span<const Vertex* const> corners, const pixman_box32_t& bounds,
+                std::vector<pixman_box32_t>& rows) {
+    rows.clear();
+    double top = std::numeric_limits<double>::max();
+    double bottom = std::numeric_limits<double>::lowest();
+    // Upright, every row is the first one again.
+    bool upright = true;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 a = corners[i]->position;
+        const Vec2 b = corners[(i + 1) % corners.size()]->position;
+        top = std::min<double>(top, a.y);
+        bottom = std::max<double>(bottom, a.y);
+        upright = upright && (a.x == b.x || a.y == b.y);
+    }
+    const int first_row = std::max(bounds.y1, first_pixel_from(top, bounds.y1, bounds.y2));
+    const int end_row = std::min(bounds.y2, first_pixel_from(bottom, bounds.y1, bounds.y2));
+    for (int y = first_row; y < end_row; ++y) {
+        if (upright && !rows.empty()) {
+            rows.back().y2 = end_row;
+            return;
+        }
+        const double middle = y + HALF_PIXEL;
+        double from = std::numeric_limits<double>::max();
+        double to = std::numeric_limits<double>::lowest();
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            Vec2 a = corners[i]->position;
+            Vec2 b = corners[(i + 1) % corners.size()]->position;
+            if ((a.y <= middle) == (b.y <= middle)) continue;
+            // Taken in one order whichever polygon has the edge, so that two that share it meet without a gap.
+            if (b.y < a.y || (b.y == a.y && b.x < a.x)) std::swap(a, b);
+            const double x = a.x + (middle - a.y) * (static_cast<double>(b.x) - a.x) / (static_cast<double>(b.y) - a.y);
+            from = std::min(from, x);
+            to = std::max(to, x);
+        }
+        if (from > to) continue;
+        const int first = std::max(bounds.x1, first_pixel_from(from, bounds.x1, bounds.x2));
+        const int end = std::min(bounds.x2, first_pixel_from(to, bounds.x1, bounds.x2));
+        if (first >= end) continue;
+        // Rows alike join into one box.
+        if (!rows.empty() && rows.back().y2 == y && rows.back().x1 == first && rows.back().x2 == end) {
+            rows.back().y2 = y + 1;
+        } else {
+            rows.push_back({first, y, end, y + 1});
+        }
+    }
+}
+
+// How far, in texels, a picture may lie from whole texels for whole pixels and still be copied texel for pixel: a
+// filter would take in no more than this share of a neighbouring texel.
+constexpr double SNAP = 1.0 / 8;
+
+// Where the picture's texels start for a composition: where its first pixel's texel is, when it is copied texel for
+// pixel, else at the origin, and the map does the rest.
+struct Placed {
+    int x = 0;
+    int y = 0;
+};
+
+// Places the picture under `map` for a composition of `box`, and filters it as GL does. Nothing where the map is
+// beyond what the compositor can hold.
+std::optional<Placed> place(const SoftwarePicture& picture, const TexelMap& map, const pixman_box32_t& box) {
+    // Texel for pixel, give or take SNAP, filtering changes next to nothing and costs much. The texel that a pixel's
+    // centre lies off by least from the map's, across the box.
+    if (map.xy == 0 && map.yx == 0) {
+        const double middle_x = (box.x1 + box.x2) / 2.0;
+        const double middle_y = (box.y1 + box.y2) / 2.0;
+        const double shift_x = std::round((map.xx - 1) * middle_x + map.x0);
+        const double shift_y = std::round((map.yy - 1) * middle_y + map.y0);
+        const auto off_by = [](double scale, double offset, double shift, int low, int high) {
+            return std::max(std::abs((scale - 1) * low + offset - shift),
+                            std::abs((scale - 1) * high + offset - shift));
+        };
+        if (std::abs(shift_x) < picture.width() + box.x2 && std::abs(shift_y) < picture.height() + box.y2 &&
+            off_by(map.xx, map.x0, shift_x, box.x1, box.x2) <= SNAP &&
+            off_by(map.yy, map.y0, shift_y, box.y1, box.y2) <= SNAP) {
+            pixman_transform_t identity;
+            pixman_transform_init_identity(&identity);
+            pixman_image_set_transform(picture.image(), &identity);
+            pixman_image_set_filter(picture.image(), PIXMAN_FILTER_NEAREST, nullptr, 0);
+            return Placed{box.x1 + static_cast<int>(shift_x), box.y1 + static_cast<int>(shift_y)};
+        }
+    }
+    const double x0 = map.x0 + map.xx * box.x1 + map.xy * box.y1;
+    const double y0 = map.y0 + map.yx * box.x1 + map.yy * box.y1;
+    const pixman_f_transform wide{{{map.xx, map.xy, x0}, {map.yx, map.yy, y0}, {0, 0, 1}}};
+    pixman_transform_t transform;
+    if (!pixman_transform_from_pixman_f_transform(&transform, &wide)) return std::nullopt;
+    pixman_image_set_transform(picture.image(), &transform);
+    pixman_image_set_filter(picture.image(), PIXMAN_FILTER_BILINEAR, nullptr, 0);
+    return Placed{};
+}
+
+// A vertex's paint holds alpha 0 and some colour when it adds light (see Paint).
+bool adds_light(const Paint& paint) { return paint.a == 0; }
+
+// SDL's software renderer blends straight colours.
+SDL_Color straight(const Paint& paint, bool additive) {
+    if (additive) return {paint.r, paint.g, paint.b, SDL_ALPHA_OPAQUE};
+    if (paint.a == 0) return {0, 0, 0, SDL_ALPHA_TRANSPARENT};
+    const auto undo = [alpha = paint.a](std::uint8_t channel) {
+        return static_cast<Uint8>(std::min(255, (channel * 255 + alpha / 2) / alpha));
+    };
+    return {undo(paint.r), undo(paint.g), undo(paint.b), paint.a};
+}
+
+// SDL's triangle filler multiplies a corner's texel coordinate by eight times the triangle's area in pixels, in 32
+// bits. Past 2^31 the product wraps and the filler reads far outside the picture, so the fallback cuts its triangles
+// until the product stays under half of that.
+constexpr double LARGEST_PRODUCT = 1 << 27;
+// The filler interpolates colours in the same way, so a smaller picture counts as this many texels.
+constexpr int LEAST_TEXELS = 256;
+// Far more than a triangle inside the window ever needs.
+constexpr double MOST_CUTS = 256;
+
+// How many times each edge of the triangle is cut so that its pieces are small enough; 0 for one that cannot be drawn.
+int cuts_for(const Vertex& a, const Vertex& b, const Vertex& c, const SoftwarePicture& picture) {
+    const double largest_area = LARGEST_PRODUCT / std::max({picture.width(), picture.height(), LEAST_TEXELS});
     const Vec2 u = b.position - a.position;
     const Vec2 v = c.position - a.position;
     const double area = std::abs(static_cast<double>(u.x) * v.y - static_cast<double>(u.y) * v.x) / 2;
-    const double cuts = std::ceil(std::sqrt(area / largest_area_));
+    const double cuts = std::ceil(std::sqrt(area / largest_area));
     return std::isfinite(cuts) && cuts <= MOST_CUTS ? std::max(1, static_cast<int>(cuts)) : 0;
 }
 
-void SoftwareBatch::fill(const Vertex& a, const Vertex& b, const Vertex& c, int cuts) {
-    const Blend blend = blend_of(a.paint) == Blend::Additive && blend_of(b.paint) == Blend::Additive &&
-                                blend_of(c.paint) == Blend::Additive
-                            ? Blend::Additive
-                            : Blend::Normal;
-    if (blend != pending_blend_) flush();
-    pending_blend_ = blend;
-
-    const SDL_Color colors[]{straight(a.paint, blend), straight(b.paint, blend), straight(c.paint, blend)};
-    // The point i / cuts of the way along a to b and j / cuts along a to c. An edge a to x is cut at the same points
-    // in both triangles of a fan that share it, so that no seam opens between them.
+// The triangle as pieces for SDL's filler, each edge cut `cuts` times. The point i / cuts of the way along a to b and
+// j / cuts along a to c: an edge a to x is cut at the same points in both triangles of a fan that share it, so that no
+// seam opens between them.
+void cut_triangle(const Vertex& a, const Vertex& b, const Vertex& c, bool additive, int cuts,
+                  std::vector<SDL_Vertex>& pieces) {
+    const std::array colors{straight(a.paint, additive), straight(b.paint, additive), straight(c.paint, additive)};
     const auto point = [&](int i, int j) {
         const float along_b = static_cast<float>(i) / static_cast<float>(cuts);
         const float along_c = static_cast<float>(j) / static_cast<float>(cuts);
@@ -338,57 +261,229 @@ void SoftwareBatch::fill(const Vertex& a, const Vertex& b, const Vertex& c, int 
     };
     for (int i = 0; i < cuts; ++i) {
         for (int j = 0; i + j < cuts; ++j) {
-            pending_.insert(pending_.end(), {point(i, j), point(i + 1, j), point(i, j + 1)});
-            if (i + j + 1 < cuts)
-                pending_.insert(pending_.end(), {point(i + 1, j), point(i + 1, j + 1), point(i, j + 1)});
+            pieces.insert(pieces.end(), {point(i, j), point(i + 1, j), point(i, j + 1)});
+            if (i + j + 1 < cuts) pieces.insert(pieces.end(), {point(i + 1, j), point(i + 1, j + 1), point(i, j + 1)});
         }
     }
-}
-
-void SoftwareBatch::flush() {
-    if (pending_.empty()) return;
-    set_blend(pending_blend_, {255, 255, 255, SDL_ALPHA_OPAQUE});
-    // One triangle a call: given several, SDL copies pairs of them that look like an upright rectangle as one, from
-    // the wrong part of the picture.
-    for (std::size_t i = 0; i + 2 < pending_.size(); i += 3) {
-        SDL_RenderGeometry(renderer_, texture_, &pending_[i], 3, nullptr, 0);
-    }
-    pending_.clear();
 }
 
 }  // namespace
 
-void draw_in_software(SDL_Renderer* renderer, SDL_Texture* texture, std::span<const Vertex> vertices,
-                      std::span<const int> indices) {
-    SoftwareBatch batch(renderer, texture);
-    const auto at = [&](std::size_t index) -> const Vertex& {
-        return vertices[static_cast<std::size_t>(indices[index])];
+std::unique_ptr<SoftwarePicture> SoftwarePicture::make(int width, int height) {
+    PixmanImage image(pixman_image_create_bits(PIXMAN_a8r8g8b8, width, height, nullptr, width * BYTES_PER_PIXEL));
+    if (!image) return nullptr;
+    // Read past its edge, a picture goes on as its edge does, as GL clamps it.
+    pixman_image_set_repeat(image.get(), PIXMAN_REPEAT_PAD);
+    return std::unique_ptr<SoftwarePicture>(new SoftwarePicture(width, height, std::move(image)));
+}
+
+SoftwarePicture::SoftwarePicture(int width, int height, PixmanImage image)
+    : width_(width), height_(height), image_(std::move(image)) {}
+
+SoftwarePicture::~SoftwarePicture() {
+    if (straight_) SDL_DestroyTexture(straight_);
+}
+
+void SoftwarePicture::write_rows(int top, std::span<const std::uint8_t> rgba) {
+    const std::size_t stride = std::size_t{BYTES_PER_PIXEL} * width_;
+    std::uint32_t* pixel = pixman_image_get_data(image_.get()) + static_cast<std::size_t>(top) * width_;
+    const std::size_t rows = std::min(rgba.size() / stride, static_cast<std::size_t>(height_ - top));
+    for (std::size_t at = 0; at < rows * stride; at += BYTES_PER_PIXEL, ++pixel) {
+        *pixel = premultiplied(&rgba[at]);
+        const std::uint8_t alpha = rgba[at + 3];
+        const bool white = alpha == 0 || (rgba[at] == FULL && rgba[at + 1] == FULL && rgba[at + 2] == FULL);
+        white_ = white_ && white;
+        opaque_white_ = opaque_white_ && white && alpha == FULL;
+    }
+}
+
+SDL_Texture* SoftwarePicture::straight_texture(SDL_Renderer* renderer) {
+    if (straight_) return straight_;
+    std::vector<std::uint8_t> rgba(std::size_t{BYTES_PER_PIXEL} * width_ * height_);
+    const std::uint32_t* pixel = pixman_image_get_data(image_.get());
+    for (std::size_t at = 0; at < rgba.size(); at += BYTES_PER_PIXEL, ++pixel) {
+        const std::uint32_t alpha = *pixel >> 24;
+        const auto undo = [alpha](std::uint32_t channel) {
+            return static_cast<std::uint8_t>(
+                alpha == 0 ? 0 : std::min<std::uint32_t>(FULL, (channel * FULL + alpha / 2) / alpha));
+        };
+        rgba[at] = undo(*pixel >> 16 & FULL);
+        rgba[at + 1] = undo(*pixel >> 8 & FULL);
+        rgba[at + 2] = undo(*pixel & FULL);
+        rgba[at + 3] = static_cast<std::uint8_t>(alpha);
+    }
+    straight_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width_, height_);
+    if (straight_) SDL_UpdateTexture(straight_, nullptr, rgba.data(), width_ * BYTES_PER_PIXEL);
+    return straight_;
+}
+
+std::unique_ptr<SoftwareComposer> SoftwareComposer::make(Size pixels) {
+    const int width = static_cast<int>(std::ceil(pixels.width));
+    const int height = static_cast<int>(std::ceil(pixels.height));
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_XRGB8888);
+    if (!surface) return nullptr;
+    SDL_FillRect(surface, nullptr, 0);
+    PixmanImage image(pixman_image_create_bits(PIXMAN_x8r8g8b8, width, height,
+                                               static_cast<std::uint32_t*>(surface->pixels), surface->pitch));
+    if (!image) {
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return std::unique_ptr<SoftwareComposer>(new SoftwareComposer(surface, std::move(image)));
+}
+
+SoftwareComposer::SoftwareComposer(SDL_Surface* surface, PixmanImage image)
+    : surface_(surface), image_(std::move(image)) {
+    pixman_region32_init(&changed_);
+    pixman_region32_init(&clip_);
+    pixman_region32_init(&cover_);
+}
+
+SoftwareComposer::~SoftwareComposer() {
+    pixman_region32_fini(&changed_);
+    pixman_region32_fini(&clip_);
+    pixman_region32_fini(&cover_);
+    if (fallback_) SDL_DestroyRenderer(fallback_);
+    image_.reset();
+    SDL_FreeSurface(surface_);
+}
+
+void SoftwareComposer::begin(std::span<const PixelRect> changed) {
+    changed_rects_.assign(changed.begin(), changed.end());
+    rows_.clear();
+    for (const PixelRect& rect : changed) rows_.push_back({rect.x, rect.y, rect.x + rect.width, rect.y + rect.height});
+    pixman_region32_fini(&changed_);
+    pixman_region32_init_rects(&changed_, rows_.data(), static_cast<int>(rows_.size()));
+    const pixman_color_t black{0, 0, 0, 0xffff};
+    pixman_image_set_clip_region32(image_.get(), nullptr);
+    pixman_image_fill_boxes(PIXMAN_OP_SRC, image_.get(), &black, static_cast<int>(rows_.size()), rows_.data());
+}
+
+void SoftwareComposer::draw(SoftwarePicture& picture, std::span<const Vertex> vertices, std::span<const int> indices) {
+    const auto at = [&](std::size_t index) -> const Vertex* {
+        return &vertices[static_cast<std::size_t>(indices[index])];
     };
     const std::size_t triangles = indices.size() / 3;
-    std::vector<const Vertex*> corners;
+    std::array<const Vertex*, 64> room{};
     for (std::size_t first = 0, end = 0; first < triangles; first = end) {
-        // The canvas lays a polygon out as the fan (a, b, c), (a, c, d), ...
         end = first + 1;
         while (end < triangles && indices[3 * end] == indices[3 * first] &&
-               indices[3 * end + 1] == indices[3 * end - 1]) {
+               indices[3 * end + 1] == indices[3 * end - 1] && end - first + 2 < room.size()) {
             ++end;
         }
-        if (end - first == 2) {
-            const std::array quad{&at(3 * first), &at(3 * first + 1), &at(3 * first + 2), &at(3 * first + 5)};
-            if (batch.copy_if_upright(quad)) continue;
-        }
-        corners.assign({&at(3 * first)});
-        for (std::size_t t = first; t < end; ++t) corners.push_back(&at(3 * t + 1));
-        corners.push_back(&at(3 * end - 1));
-        if (batch.blend_if_affine(corners)) continue;
-        // All triangles of a polygon are cut alike.
-        int cuts = 1;
-        for (std::size_t t = first; t < end && cuts > 0; ++t) {
-            const int needed = batch.cuts_for(at(3 * t), at(3 * t + 1), at(3 * t + 2));
-            cuts = needed == 0 ? 0 : std::max(cuts, needed);
-        }
-        for (std::size_t t = first; t < end && cuts > 0; ++t) batch.fill(at(3 * t), at(3 * t + 1), at(3 * t + 2), cuts);
+        std::size_t count = 0;
+        room[count++] = at(3 * first);
+        for (std::size_t t = first; t < end; ++t) room[count++] = at(3 * t + 1);
+        room[count++] = at(3 * end - 1);
+        const std::span<const Vertex* const> corners(room.data(), count);
+        // A corner at no place, or at no place in the picture, gives no pixels: left out, it cannot reach an int.
+        if (!std::ranges::all_of(corners, [](const Vertex* corner) { return finite(*corner); })) continue;
+        draw_polygon(picture, corners);
     }
+}
+
+void SoftwareComposer::draw_polygon(SoftwarePicture& picture, std::span<const Vertex* const> corners) {
+    const std::optional<TexelMap> map = painted_alike(corners) ? texel_map(corners, picture) : std::nullopt;
+    if (!map) return draw_fallback(picture, corners);
+
+    const pixman_box32_t& bounds = *pixman_region32_extents(&changed_);
+    cover_rows(corners, bounds, rows_);
+    if (rows_.empty()) return;
+    pixman_region32_fini(&cover_);
+    pixman_region32_init_rects(&cover_, rows_.data(), static_cast<int>(rows_.size()));
+    pixman_region32_intersect(&clip_, &cover_, &changed_);
+    if (!pixman_region32_not_empty(&clip_)) return;
+    const pixman_box32_t box = *pixman_region32_extents(&clip_);
+    const std::optional<Placed> placed = place(picture, *map, box);
+    if (!placed) return;
+    pixman_image_set_clip_region32(image_.get(), &clip_);
+
+    const Paint& paint = corners[0]->paint;
+    const bool additive = adds_light(paint);
+    const int width = box.x2 - box.x1;
+    const int height = box.y2 - box.y1;
+    const auto compose = [&](pixman_op_t op, pixman_image_t* source, pixman_image_t* mask) {
+        // An image of one colour takes no notice of where it starts.
+        pixman_image_composite32(op, source, mask, image_.get(), placed->x, placed->y, placed->x, placed->y, box.x1,
+                                 box.y1, width, height);
+    };
+    // The picture times the paint, over what lies below by the picture's alpha times the paint's, as GL blends
+    // premultiplied colours; light adds the picture times its colour.
+    const pixman_op_t op = additive ? PIXMAN_OP_ADD : PIXMAN_OP_OVER;
+    if (picture.white()) {
+        // The paint through the picture's opacity.
+        const PixmanImage colour = solid(paint.r, paint.g, paint.b, paint.a);
+        compose(op, colour.get(), picture.opaque_white() ? nullptr : picture.image());
+    } else if (paint.r == paint.g && paint.g == paint.b && (additive || paint.r == paint.a)) {
+        // One share for every channel: the picture through it, or as it is.
+        const std::uint8_t share = additive ? paint.r : paint.a;
+        const PixmanImage mask = share == FULL ? nullptr : solid(0, 0, 0, share);
+        compose(op, picture.image(), mask.get());
+    } else if (additive) {
+        const PixmanImage tint = solid(paint.r, paint.g, paint.b, 0, true);
+        compose(PIXMAN_OP_ADD, picture.image(), tint.get());
+    } else {
+        // A tint: what lies below keeps the share that the picture's alpha times the paint's leaves, then the picture
+        // times the paint, channel by channel, is added.
+        const PixmanImage cover = solid(0, 0, 0, paint.a);
+        compose(PIXMAN_OP_OUT_REVERSE, picture.image(), cover.get());
+        const PixmanImage tint = solid(paint.r, paint.g, paint.b, paint.a, true);
+        compose(PIXMAN_OP_ADD, picture.image(), tint.get());
+    }
+}
+
+// What the compositor cannot draw, several paints across one polygon or a picture that no affine map lays on it, SDL's
+// software renderer draws on the same surface, in each changed rectangle that the polygon reaches.
+void SoftwareComposer::draw_fallback(SoftwarePicture& picture, std::span<const Vertex* const> corners) {
+    if (!fallback_) fallback_ = SDL_CreateSoftwareRenderer(surface_);
+    SDL_Texture* texture = fallback_ ? picture.straight_texture(fallback_) : nullptr;
+    if (!texture) return;
+    ++fallback_polygons_;
+    const bool additive = std::ranges::all_of(corners, [](const Vertex* corner) { return adds_light(corner->paint); });
+    int cuts = 1;
+    for (std::size_t i = 1; i + 1 < corners.size() && cuts > 0; ++i) {
+        const int needed = cuts_for(*corners[0], *corners[i], *corners[i + 1], picture);
+        cuts = needed == 0 ? 0 : std::max(cuts, needed);
+    }
+    if (cuts == 0) return;
+    std::vector<SDL_Vertex> pieces;
+    for (std::size_t i = 1; i + 1 < corners.size(); ++i) {
+        cut_triangle(*corners[0], *corners[i], *corners[i + 1], additive, cuts, pieces);
+    }
+    SDL_SetTextureBlendMode(texture, additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(texture, FULL, FULL, FULL);
+    SDL_SetTextureAlphaMod(texture, FULL);
+
+    float left = std::numeric_limits<float>::max();
+    float right = std::numeric_limits<float>::lowest();
+    float top = left;
+    float bottom = right;
+    for (const Vertex* corner : corners) {
+        left = std::min(left, corner->position.x);
+        right = std::max(right, corner->position.x);
+        top = std::min(top, corner->position.y);
+        bottom = std::max(bottom, corner->position.y);
+    }
+    for (const PixelRect& rect : changed_rects_) {
+        if (right < static_cast<float>(rect.x) - 1 || left > static_cast<float>(rect.x + rect.width) + 1 ||
+            bottom < static_cast<float>(rect.y) - 1 || top > static_cast<float>(rect.y + rect.height) + 1) {
+            continue;
+        }
+        const SDL_Rect clip{rect.x, rect.y, rect.width, rect.height};
+        SDL_RenderSetClipRect(fallback_, &clip);
+        // One triangle a call: given several, SDL copies pairs of them that look like an upright rectangle as one,
+        // from the wrong part of the picture.
+        for (std::size_t i = 0; i + 2 < pieces.size(); i += 3) {
+            SDL_RenderGeometry(fallback_, texture, &pieces[i], 3, nullptr, 0);
+        }
+    }
+    // The compositor draws next into the same pixels.
+    SDL_RenderFlush(fallback_);
+}
+
+void SoftwareComposer::finish() {
+    if (fallback_) SDL_RenderFlush(fallback_);
+    pixman_image_set_clip_region32(image_.get(), nullptr);
 }
 
 }  // namespace engine

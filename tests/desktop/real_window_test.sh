@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the game, starts it in a real window and clicks from the first start into the first battle.
 # Usage: xvfb-run -a -s '-screen 0 1386x640x24' real_window_test.sh BUILD_DIR [gl|software|no-gl|failing-gl|picked]
-# "gl" and "software" ask for GL or SDL's software renderer by name; "no-gl" hides the GL library and "failing-gl"
+# "gl" and "software" ask for GL or for drawing in software by name; "no-gl" hides the GL library and "failing-gl"
 # names a GL driver that is not there, whose context the X server refuses with an error that ends the process that
 # asked: either way the game draws in software; "picked" lets the game choose, and the X server's GL is Mesa's, drawn
 # by the processor.
@@ -71,10 +71,10 @@ else
     ! grep -qE "$gl_driver" "/proc/$game/maps" || fail "a GL driver was loaded"
 fi
 if [[ $renderer == no-gl || $renderer == failing-gl ]]; then
-    found=$(grep -c "^Warning, no usable GL found (.*): drawing on SDL's software renderer instead" "$log" || true)
+    found=$(grep -c "^Warning, no usable GL found (.*): drawing in software instead" "$log" || true)
     [[ $found == 1 ]] || fail "the software renderer was not chosen, with its reason, once"
 fi
-chosen=$(grep -c "GL here is a software rasteriser (.*): drawing on SDL's software renderer instead" "$log" || true)
+chosen=$(grep -c "GL here is a software rasteriser (.*): drawing in software instead" "$log" || true)
 if [[ $renderer == picked ]]; then
     [[ $chosen == 1 ]] || fail "the software renderer was not chosen, with its reason, once"
 else

@@ -99,7 +99,7 @@ TEST(RendererChoice, ACardKeepsGlAndAnythingElseLeadsToTheSoftwareRenderer) {
             EXPECT_NE(choice.why.find(name), std::string::npos) << choice.why;
         } else if (chose_software) {
             EXPECT_EQ(choice.why,
-                      "Warning, no usable GL found (GLX is not supported): drawing on SDL's software renderer instead");
+                      "Warning, no usable GL found (GLX is not supported): drawing in software instead");
         }
     }
 }

@@ -1,11 +1,16 @@
-// SDL's software renderer, which the game takes where no GL can be had, draws what GL draws. Both pictures of each
-// case land in build/screenshots/software/, for looking at side by side.
+// Drawing in software, which the game does where no GL can be had or GL is itself drawn by the processor, draws what GL
+// draws. Both pictures of each case land in build/screenshots/software/, for looking at side by side.
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
+#include <numbers>
 
 #include "battle/rules/rock.h"
 #include "engine/display.h"
@@ -141,4 +146,244 @@ TEST_F(SoftwareDrawing, ATurnedPictureThatFillsTheWindowAndAdditiveLight) {
     harness::run_for(0.5f);
     // Filtered as on GL, a turned picture differs by no more than an upright one, pixel for pixel.
     expect_alike("turned_picture");
+}
+
+namespace {
+
+// What the screen shows: only what the display put there, rectangle by rectangle, from the window's surface.
+struct Screen {
+    SDL_Window* window = nullptr;
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+    int presents = 0;
+};
+Screen g_screen;
+
+int record_present(SDL_Window* window, const SDL_Rect* rects, int count) {
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    if (!surface) return -1;
+    if (g_screen.window != window || g_screen.width != surface->w || g_screen.height != surface->h) {
+        g_screen = {window, surface->w, surface->h,
+                    std::vector<std::uint8_t>(std::size_t{4} * surface->w * surface->h)};
+    }
+    for (const SDL_Rect& rect : std::span(rects, static_cast<std::size_t>(count))) {
+        EXPECT_TRUE(rect.x >= 0 && rect.y >= 0 && rect.x + rect.w <= surface->w && rect.y + rect.h <= surface->h);
+        const auto* from = static_cast<const std::uint8_t*>(surface->pixels) + rect.y * surface->pitch + rect.x * 4;
+        std::uint8_t* to = &g_screen.rgba[(static_cast<std::size_t>(rect.y) * surface->w + rect.x) * 4];
+        SDL_ConvertPixels(rect.w, rect.h, surface->format->format, from, surface->pitch, SDL_PIXELFORMAT_RGBA32, to,
+                          surface->w * 4);
+    }
+    ++g_screen.presents;
+    return 0;
+}
+
+std::unique_ptr<engine::Display> open_recorded_software_display() {
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    std::string error;
+    auto display = engine::Display::open("software", director().frame_size(), engine::Display::Mode::Offscreen, error);
+    unsetenv("SDL_RENDER_DRIVER");
+    EXPECT_NE(display, nullptr) << error;
+    if (display) display->set_present_call(record_present);
+    g_screen = {};
+    return display;
+}
+
+struct Presented : EngineTest {
+    Presented() {
+        ground = scene->add_child(engine::make<engine::Sprite>(tile()), -1);
+        ground->set_anchor(0, 0);
+        ground->set_scale(20, 20);
+        ground->set_color({40, 52, 74});
+        for (int i = 0; i < 4; ++i) {
+            units.push_back(scene->add_child(engine::make<engine::Sprite>(tile())));
+            units.back()->set_position(60 + i * 90, 100);
+            units.back()->set_color({static_cast<std::uint8_t>(60 * i), 200, 90});
+        }
+    }
+
+    bool draw(engine::Display& display) {
+        director().draw(canvas);
+        return display.draw(canvas);
+    }
+
+    engine::Canvas canvas;
+    engine::Sprite* ground;
+    std::vector<engine::Sprite*> units;
+};
+
+}  // namespace
+
+// Every pixel that a frame changes reaches the screen, also when a drawn frame was never presented: the next present
+// must bring its changes too.
+TEST_F(Presented, EveryChangedPixelReachesTheScreen) {
+    const auto display = open_recorded_software_display();
+    ASSERT_NE(display, nullptr);
+    ASSERT_TRUE(display->in_software());
+    ASSERT_TRUE(draw(*display));
+    display->present();
+    const auto expect_shown = [&](const char* after) {
+        const engine::Display::Pixels composed = display->read_pixels();
+        ASSERT_EQ(g_screen.width, composed.width);
+        ASSERT_EQ(g_screen.height, composed.height);
+        EXPECT_TRUE(g_screen.rgba == composed.rgba) << "the screen misses changes " << after;
+    };
+    expect_shown("of the first frame");
+
+    units[0]->set_position(units[0]->position() + engine::Vec2{25, 7});
+    ASSERT_TRUE(draw(*display));
+    display->present();
+    expect_shown("of a moved sprite");
+
+    // Drawn and not presented, then another change elsewhere.
+    units[1]->set_rotation(30);
+    ASSERT_TRUE(draw(*display));
+    units[3]->set_opacity(90);
+    ASSERT_TRUE(draw(*display));
+    display->present();
+    expect_shown("of a frame that was drawn and never presented");
+
+    // Only parts were presented, and nothing changes in a frame that is the same.
+    const int presents = g_screen.presents;
+    EXPECT_FALSE(draw(*display));
+    EXPECT_EQ(g_screen.presents, presents);
+}
+
+// Resized, the window shows the whole frame scaled between black bars, and mouse positions count in the frame's pixels.
+TEST_F(Presented, AResizedWindowShowsTheWholeFrameScaled) {
+    const auto display = open_recorded_software_display();
+    ASSERT_NE(display, nullptr);
+    ASSERT_TRUE(draw(*display));
+    display->present();
+    ASSERT_NE(g_screen.window, nullptr);
+    const engine::Display::Pixels frame = display->read_pixels();
+
+    // 800 by 400 in 1000 by 800: 1000 by 500 from row 150 on.
+    SDL_SetWindowSize(g_screen.window, 1000, 800);
+    display->invalidate();
+    ASSERT_TRUE(draw(*display));
+    display->present();
+    ASSERT_EQ(g_screen.width, 1000);
+    ASSERT_EQ(g_screen.height, 800);
+    const auto screen_at = [&](int x, int y) { return &g_screen.rgba[(static_cast<std::size_t>(y) * 1000 + x) * 4]; };
+    for (const int y : {0, 149, 650, 799}) {
+        for (const int x : {0, 500, 999}) {
+            const std::uint8_t* pixel = screen_at(x, y);
+            EXPECT_EQ(pixel[0] + pixel[1] + pixel[2], 0) << x << ", " << y;
+        }
+    }
+    double total = 0;
+    for (int y = 150; y < 650; ++y) {
+        for (int x = 0; x < 1000; ++x) {
+            const int frame_x = std::min(799, x * 4 / 5);
+            const int frame_y = std::min(399, (y - 150) * 4 / 5);
+            const std::uint8_t* drawn = &frame.rgba[(static_cast<std::size_t>(frame_y) * 800 + frame_x) * 4];
+            for (int channel = 0; channel < 3; ++channel) total += std::abs(screen_at(x, y)[channel] - drawn[channel]);
+        }
+    }
+    EXPECT_LT(total / (1000.0 * 500 * 3), 2);
+
+    // A sprite moved later reaches the scaled screen too.
+    units[2]->set_position(units[2]->position() + engine::Vec2{0, 60});
+    ASSERT_TRUE(draw(*display));
+    display->present();
+    // A point is two pixels of the frame, y up.
+    const engine::Vec2 moved{units[2]->position().x * 2, 400 - units[2]->position().y * 2};
+    const std::uint8_t* shown = screen_at(static_cast<int>(moved.x * 1.25f), 150 + static_cast<int>(moved.y * 1.25f));
+    EXPECT_NEAR(shown[0], 120, 2);
+    EXPECT_NEAR(shown[1], 200, 2);
+
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.windowID = SDL_GetWindowID(g_screen.window);
+    motion.motion.x = 500;
+    motion.motion.y = 400;
+    ASSERT_EQ(SDL_PushEvent(&motion), 1);
+    SDL_Event seen{};
+    ASSERT_EQ(SDL_PollEvent(&seen), 1);
+    EXPECT_EQ(seen.motion.x, 400);
+    EXPECT_EQ(seen.motion.y, 200);
+}
+
+// Corners at no place, or at no finite one, draw nothing and disturb nothing else.
+TEST_F(Presented, CornersAtNoPlaceDrawNothing) {
+    const auto display = open_recorded_software_display();
+    ASSERT_NE(display, nullptr);
+    constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
+    constexpr float FAR_OFF = std::numeric_limits<float>::infinity();
+    const engine::Paint paint = engine::Paint::of({255, 255, 255}, 255);
+    const auto quad = [&](engine::Vec2 a, engine::Vec2 b, engine::Vec2 c, engine::Vec2 d, engine::Vec2 uv = {1, 1}) {
+        return engine::Canvas::Quad{{{a, paint, {0, 1}}, {b, paint, {uv.x, 1}}, {c, paint, uv}, {d, paint, {0, 0}}}};
+    };
+    const engine::Texture& white = engine::white_texture();
+    for (const engine::Canvas::Quad& odd : {
+             quad({10, 10}, {NaN, 10}, {50, 50}, {10, 50}),
+             quad({10, 10}, {FAR_OFF, 10}, {FAR_OFF, FAR_OFF}, {10, 50}),
+             quad({-FAR_OFF, -FAR_OFF}, {FAR_OFF, -FAR_OFF}, {FAR_OFF, FAR_OFF}, {-FAR_OFF, FAR_OFF}),
+             quad({10, 10}, {1e30f, 10}, {1e30f, 1e30f}, {10, 1e30f}),
+             quad({10, 10}, {50, 10}, {50, 50}, {10, 50}, {NaN, FAR_OFF}),
+             quad({10, 10}, {50, 12}, {50, 50}, {10, 48}, {1e30f, -1e30f}),
+         }) {
+        canvas.begin({director().visible_origin(), director().visible_size()});
+        canvas.fill({{200, 100}, {40, 40}}, engine::Paint::of({200, 30, 30}, 255));
+        canvas.draw_quad(white, odd);
+        display->invalidate();
+        ASSERT_TRUE(display->draw(canvas));
+        display->present();
+        const engine::Display::Pixels drawn = display->read_pixels();
+        const std::uint8_t* inside = &drawn.rgba[(static_cast<std::size_t>(400 - 2 * 120) * 800 + 2 * 220) * 4];
+        EXPECT_EQ(inside[0], 200);
+        EXPECT_EQ(inside[1], 30);
+    }
+}
+
+// Pictures laid edge to edge, upright at odd places and turned, leave no pixel between them uncovered.
+TEST_F(Presented, PicturesEdgeToEdgeLeaveNoSeam) {
+    const auto display = open_recorded_software_display();
+    ASSERT_NE(display, nullptr);
+    const engine::Paint white = engine::Paint::of({255, 255, 255}, 255);
+    const engine::Vec2 centre{200, 100};
+    constexpr int CELLS = 4;
+    constexpr float CELL = 23.37f;
+    for (const float degrees : {0.0f, 17.0f, 45.0f, 88.5f}) {
+        SCOPED_TRACE(degrees);
+        const float turn = degrees * std::numbers::pi_v<float> / 180;
+        const auto corner = [&](int i, int j) {
+            const engine::Vec2 at{(static_cast<float>(i) - CELLS / 2.0f) * CELL + 0.31f,
+                                  (static_cast<float>(j) - CELLS / 2.0f) * CELL + 0.17f};
+            return centre + engine::Vec2{at.x * std::cos(turn) - at.y * std::sin(turn),
+                                         at.x * std::sin(turn) + at.y * std::cos(turn)};
+        };
+        canvas.begin({director().visible_origin(), director().visible_size()});
+        canvas.fill({{0, 0}, {400, 200}}, engine::Paint::of({255, 0, 0}, 255));
+        for (int i = 0; i < CELLS; ++i) {
+            for (int j = 0; j < CELLS; ++j) {
+                canvas.draw_quad(engine::white_texture(), {{{corner(i, j), white, {0, 1}},
+                                                            {corner(i + 1, j), white, {1, 1}},
+                                                            {corner(i + 1, j + 1), white, {1, 0}},
+                                                            {corner(i, j + 1), white, {0, 0}}}});
+            }
+        }
+        display->invalidate();
+        ASSERT_TRUE(display->draw(canvas));
+        const engine::Display::Pixels drawn = display->read_pixels();
+        // Every pixel whose centre lies a pixel or more inside the whole square, in points from its middle.
+        int seen = 0;
+        for (int y = 0; y < drawn.height; ++y) {
+            for (int x = 0; x < drawn.width; ++x) {
+                const engine::Vec2 point = engine::Vec2{(x + 0.5f) / 2, 200 - (y + 0.5f) / 2} - centre -
+                                           engine::Vec2{0.31f * std::cos(turn) - 0.17f * std::sin(turn),
+                                                        0.31f * std::sin(turn) + 0.17f * std::cos(turn)};
+                const float along = point.x * std::cos(turn) + point.y * std::sin(turn);
+                const float across = -point.x * std::sin(turn) + point.y * std::cos(turn);
+                if (std::max(std::abs(along), std::abs(across)) > CELLS * CELL / 2 - 1) continue;
+                ++seen;
+                const std::uint8_t* pixel = &drawn.rgba[(static_cast<std::size_t>(y) * drawn.width + x) * 4];
+                ASSERT_EQ(pixel[1], 255) << "a seam at " << x << ", " << y;
+            }
+        }
+        EXPECT_GT(seen, 30000);
+    }
 }
