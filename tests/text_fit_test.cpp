@@ -51,10 +51,18 @@ constexpr std::array<const char*, LANG_COUNT> LANG_CODES{"en", "zh", "ja", "zh_h
 constexpr int FULL_OPACITY = 255;
 
 // A text's ink keeps this far from the inner edge of the picture around it, from the edges of the plate under it and
-// from the window's edges; plates keep it from each other, from the words beside them and from the window. It is 0.4
-// point, a pixel on the squarer screen: the filing line at the foot of the Chinese main menu has its ink 0.87 point
-// above the window's edge there, and its plate must keep the margin from both.
-constexpr float MARGIN = 0.4f;
+// from the window's edges; plates keep it from each other, from the words beside them and from the window. It is a
+// point: 2 pixels on the wide screen, 2.4 on the squarer one.
+constexpr float MARGIN = 1;
+
+// Below the two lines whose place is the window's foot, the rights line and the filing line, the ink stands less than
+// a point above the edge, and the filing line's plate lies between the two: there the ink keeps this far from the
+// plate's foot and from the window's, and the plate from the window's.
+constexpr float FOOT_MARGIN = 0.4f;
+
+// In simplified Chinese the termination entry of the about box, "%s(%s)" as it stands, sets its parenthesis 1.25 points
+// after the two red characters on their plate; the plate's edge stands halfway, and keeps this from both.
+constexpr float ENTRY_MARGIN = 0.5f;
 
 // A pixel is inked when it is at least half covered; the glyphs' translucent outlines and shadows are not.
 constexpr int INK_ALPHA = 128;
@@ -69,9 +77,25 @@ engine::Rect world_box(const engine::Node& node) {
     return node.transform_to_world().bounds_of({{}, node.content_size()});
 }
 
-bool inside(const engine::Rect& inner, const engine::Rect& outer, float margin = MARGIN) {
+bool inside(const engine::Rect& inner, const engine::Rect& outer, float margin = MARGIN, float below = MARGIN) {
     return inner.left() >= outer.left() + margin && inner.right() <= outer.right() - margin &&
-           inner.bottom() >= outer.bottom() + margin && inner.top() <= outer.top() - margin;
+           inner.bottom() >= outer.bottom() + below && inner.top() <= outer.top() - margin;
+}
+
+// The filing line, and the rights line as the game puts it together.
+bool stands_at_the_foot(const engine::Label& label) {
+    const char* rights = g_lang_txt[TXT_RIGHTS];
+    return label.text() == g_lang_txt[TXT_LEGAL_LINE_2] || label.text() == rights ||
+           label.text() == format_text("%s %s", rights, g_lang_txt[TXT_RIGHTS_SUFFIX]);
+}
+
+// The margin below a text, its plate, or the plate's words.
+float margin_below(const engine::Label& label) { return stands_at_the_foot(label) ? FOOT_MARGIN : MARGIN; }
+
+// The margin between the edge of a label's plate and the label's own words, on the plate and beside it.
+float own_plate_margin(const engine::Label& label) {
+    return label.text() == format_text("%s(%s)", g_lang_txt[TXT_TERMINATE], g_lang_txt[TXT_IRREVERSIBLE]) ? ENTRY_MARGIN
+                                                                                                          : MARGIN;
 }
 
 engine::Rect united(const engine::Rect& a, const engine::Rect& b) {
@@ -344,7 +368,8 @@ Verdict judge(engine::Node* root, Frames frames) {
             }
             if (!on_plate) continue;
             ++verdict.judged;
-            if (!inside(*on_plate, box)) leaves(*label, *on_plate, "plate", box);
+            if (!inside(*on_plate, box, own_plate_margin(*label), margin_below(*label)))
+                leaves(*label, *on_plate, "plate", box);
         }
 
         const engine::Sprite* frame = nullptr;
@@ -365,7 +390,7 @@ Verdict judge(engine::Node* root, Frames frames) {
         if (is_caption(*label, *frame)) continue;
         ++verdict.judged;
         const engine::Rect inner = inner_area(*frame, text.centre());
-        if (!inside(text, inner)) leaves(*label, text, "frame", inner);
+        if (!inside(text, inner, MARGIN, margin_below(*label))) leaves(*label, text, "frame", inner);
     }
     return verdict;
 }
@@ -389,11 +414,47 @@ void report(const std::string& what, const std::vector<std::string>& misfits) {
     }
 }
 
+// Plates stand apart: two on one line keep a margin between them, and the words beside a plate keep it too.
+void expect_plates_apart(engine::Node* root, const std::string& what) {
+    std::vector<std::pair<const engine::Label*, engine::Rect>> plates;
+    std::vector<std::pair<const engine::Label*, engine::Rect>> glyphs;
+    walk(root, [&](engine::Node* node) {
+        const auto* label = dynamic_cast<engine::Label*>(node);
+        if (!label || label->opacity() == 0) return;
+        for (const engine::Sprite* plate : plates_of(*label)) plates.emplace_back(label, world_box(*plate));
+        for (int index = 0; index < label->glyph_count(); ++index) {
+            if (is_blank(label->character(index))) continue;
+            if (const std::optional<engine::Rect> ink = ink_of(*label->glyph(index))) glyphs.emplace_back(label, *ink);
+        }
+    });
+    const auto on_one_line = [](const engine::Rect& a, const engine::Rect& b) {
+        return a.bottom() < b.top() && b.bottom() < a.top();
+    };
+    const auto apart = [](const engine::Rect& a, const engine::Rect& b, float margin = MARGIN) {
+        return a.right() + margin <= b.left() || b.right() + margin <= a.left();
+    };
+    for (std::size_t i = 0; i < plates.size(); ++i) {
+        const auto& [owner, plate] = plates[i];
+        for (std::size_t j = i + 1; j < plates.size(); ++j) {
+            if (on_one_line(plate, plates[j].second) && !apart(plate, plates[j].second))
+                report(what, {"the plates " + describe(plate) + " and " + describe(plates[j].second) + " come within " +
+                              margin_text() + " of each other"});
+        }
+        for (const auto& [label, glyph] : glyphs) {
+            const float margin = label == owner ? own_plate_margin(*label) : MARGIN;
+            if (!plate.contains(glyph.centre()) && on_one_line(plate, glyph) && !apart(plate, glyph, margin))
+                report(what, {"a glyph of \"" + label->text() + "\" " + describe(glyph) + " comes within " +
+                              margin_text() + " of the plate " + describe(plate)});
+        }
+    }
+}
+
 // Every text under `root` fits, and there is a text to judge: a frame search that finds nothing passes no case.
 void expect_fit(engine::Node* root, const std::string& what, Frames frames = Frames::FOR_EVERY_TEXT) {
     const Verdict verdict = judge(root, frames);
     report(what, verdict.faults);
     EXPECT_GT(verdict.judged, 0) << what << ": no text was held against a frame";
+    expect_plates_apart(root, what);
 }
 
 // The bubbles are hidden, or faded out, until they are needed.
@@ -616,49 +677,14 @@ TEST_P(TextsFit, InEveryBubble) {
     }
 }
 
-// Plates stand apart: two on one line keep a margin between them, and the words beside a plate keep it too.
-void expect_plates_apart(engine::Node* root, const std::string& what) {
-    std::vector<engine::Rect> plates;
-    std::vector<std::pair<std::string, engine::Rect>> glyphs;
-    walk(root, [&](engine::Node* node) {
-        const auto* label = dynamic_cast<engine::Label*>(node);
-        if (!label || label->opacity() == 0) return;
-        for (const engine::Sprite* plate : plates_of(*label)) plates.push_back(world_box(*plate));
-        for (int index = 0; index < label->glyph_count(); ++index) {
-            if (is_blank(label->character(index))) continue;
-            if (const std::optional<engine::Rect> ink = ink_of(*label->glyph(index)))
-                glyphs.emplace_back(label->text(), *ink);
-        }
-    });
-    const auto on_one_line = [](const engine::Rect& a, const engine::Rect& b) {
-        return a.bottom() < b.top() && b.bottom() < a.top();
-    };
-    const auto apart = [](const engine::Rect& a, const engine::Rect& b) {
-        return a.right() + MARGIN <= b.left() || b.right() + MARGIN <= a.left();
-    };
-    for (std::size_t i = 0; i < plates.size(); ++i) {
-        const engine::Rect& plate = plates[i];
-        for (std::size_t j = i + 1; j < plates.size(); ++j) {
-            if (on_one_line(plate, plates[j]) && !apart(plate, plates[j]))
-                report(what, {"the plates " + describe(plate) + " and " + describe(plates[j]) + " come within " +
-                              margin_text() + " of each other"});
-        }
-        for (const auto& [text, glyph] : glyphs) {
-            if (!plate.contains(glyph.centre()) && on_one_line(plate, glyph) && !apart(plate, glyph))
-                report(what, {"a glyph of \"" + text + "\" " + describe(glyph) + " comes within " + margin_text() +
-                              " of the plate " + describe(plate)});
-        }
-    }
-}
-
 // What a screen shows outside its lists, texts and their plates, keeps a margin from the window's edges. What lies
 // wholly outside the window is not shown and not judged.
 void expect_inside_the_window(engine::Node* root, const std::string& what) {
     const engine::Rect window = visible_rect();
-    const auto check = [&](const std::string& thing, const engine::Rect& box) {
+    const auto check = [&](const std::string& thing, const engine::Rect& box, float below) {
         const bool shown = box.right() > window.left() && box.left() < window.right() && box.top() > window.bottom() &&
                            box.bottom() < window.top();
-        if (shown && !inside(box, window))
+        if (shown && !inside(box, window, MARGIN, below))
             report(what, {thing + " " + describe(box) + " comes within " + margin_text() + " of the window's edge " +
                           describe(window)});
     };
@@ -666,9 +692,10 @@ void expect_inside_the_window(engine::Node* root, const std::string& what) {
         if (!node->is_visible() || dynamic_cast<engine::TableView*>(node)) return;
         if (const auto* label = dynamic_cast<engine::Label*>(node)) {
             if (label->opacity() == 0) return;
-            if (const std::optional<engine::Rect> ink = ink_of(*label)) check("\"" + label->text() + "\"", *ink);
+            if (const std::optional<engine::Rect> ink = ink_of(*label))
+                check("\"" + label->text() + "\"", *ink, margin_below(*label));
             for (const engine::Sprite* plate : plates_of(*label))
-                check("the plate of \"" + label->text() + "\"", world_box(*plate));
+                check("the plate of \"" + label->text() + "\"", world_box(*plate), margin_below(*label));
             return;
         }
         for (engine::Node* child : node->children()) visit(child);
@@ -681,7 +708,6 @@ void expect_fit_in_scene(const std::string& what) {
     constexpr int MAX_STRETCHES = 100;
     engine::Node* scene = engine::director().running_scene();
     expect_fit(scene, what, Frames::WHERE_FOUND);
-    expect_plates_apart(scene, what);
     expect_inside_the_window(scene, what);
     for (engine::TableView* list : harness::find_all<engine::TableView>()) {
         const engine::Vec2 start = list->content_offset();
@@ -770,7 +796,8 @@ TEST_P(TextsFit, InTheOtherBoxes) {
 }
 
 // On a task's tile the words and the amount of a reward line stand either side of its gem, clear of it. An icon is
-// held further off than a frame's edge, whose margin the window's foot keeps small.
+// held a little nearer than a frame's edge: on the goblin and tower tiles the amount's place leaves it under a point
+// from its gem.
 TEST_P(TextsFit, BesideTheGemsOfTheTasks) {
     constexpr float ICON_MARGIN = 0.75f;
     go_to(SC_TASK);

@@ -50,7 +50,8 @@ void add_termination_entry(InfoBox& box) {
     engine::Label* entry =
         add_about_line(box, format_text("%s(%s)", g_lang_txt[TXT_TERMINATE], g_lang_txt[TXT_IRREVERSIBLE]), -115, -110);
     entry->set_scale(0.75f);
-    mark_as_warning(entry, 0, 1);
+    // The parenthesis follows the two red characters closely, and the plate stops halfway to it.
+    mark_as_warning(entry, 0, 1, {.right = 0.1f});
     add_sprite(&box, "gotopolicy.png", {.at = {-110, -121}, .anchor = ANCHOR_LEFT, .color = COLOR_WARNING})
         ->set_scale(0.3f, 0.03f);
 

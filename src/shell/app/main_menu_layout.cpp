@@ -87,8 +87,9 @@ void FirstLayer::create_legal_lines() {
     };
     add_line(TXT_LEGAL_LINE_1, narrow ? 7.2f : 8);
     engine::Label* filing_line = add_line(TXT_LEGAL_LINE_2, 0.65f);
-    mark_as_warning(filing_line, 27, 52);
-    // The line stands at the window's foot; its plate stops a pixel above the edge, rather than run into it.
+    // The plate reaches up only a little past the line's box, where the line above comes down close; and as the line
+    // stands at the window's foot, its plate stops a pixel above the edge, rather than run into it.
+    mark_as_warning(filing_line, 27, 52, {.vertical = 0.8f});
     const engine::Director& director = engine::director();
     if (director.frame_size().height > 0)
         keep_plate_above(filing_line, g_origin.y + director.visible_size().height / director.frame_size().height);

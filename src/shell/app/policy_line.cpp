@@ -1,5 +1,7 @@
 #include "shell/app/policy_line.h"
 
+#include <limits>
+
 #include "services/storage/side_files.h"
 #include "shell/ui/label_layout.h"
 #include "shell/ui/labels.h"
@@ -25,6 +27,15 @@ constexpr LangChoice<Layout> LAYOUTS{
     .ko = {0.65f, 5, 69, 80, 30, 112},
 };
 
+// The plates of the two names keep clear of the words beside them, which stand close: the English lead-in ends only a
+// little before the policy's name, whose first letter stands well inside its box.
+constexpr LangChoice<PlatePadding> PLATES{
+    .en = {.left = 0.1f, .right = 1.2f},
+    .ch = {.left = 0.9f, .right = 1.2f},
+    .jp = {.left = 0.9f, .right = 1.2f},
+    .ko = {.left = 0.9f, .right = 1.2f},
+};
+
 }  // namespace
 
 PolicyLine add_policy_line(engine::Node* layer) {
@@ -41,7 +52,8 @@ PolicyLine add_policy_line(engine::Node* layer) {
     add_words(TXT_AND, layout.and_x, ANCHOR_BOTTOM_LEFT);
     engine::Label* agreement = add_words(TXT_USER_AGREEMENT, layout.agreement_x, ANCHOR_BOTTOM_LEFT);
     for (engine::Label* label : {lead_in, policy, agreement}) reset_label_style_one_line_KO(label, layout.scale);
-    for (engine::Label* link : {policy, agreement}) mark_as_warning(link);
+    for (engine::Label* link : {policy, agreement})
+        mark_as_warning(link, 0, std::numeric_limits<int>::max(), by_lang(PLATES));
 
     return {.node = line,
             .tick_box = {layout.policy_x - lead_in->width() * layout.scale - 7.5f, 5.8f},

@@ -11,19 +11,18 @@ constexpr int UNDER_THE_GLYPHS = -2;
 
 }  // namespace
 
-void mark_as_warning(engine::Label* label, int first, int last) {
-    // Narrow at the sides, where the plate meets the words before and after it.
-    constexpr engine::Size MARGIN{0.75f, 1};
-
+void mark_as_warning(engine::Label* label, int first, int last, PlatePadding padding) {
     last = std::min(last, label->glyph_count() - 1);
     if (first > last) return;
     set_label_part_color(label, first, last, COLOR_WARNING);
+    if (label->scale_x() <= 0 || label->scale_y() <= 0) return;  // nothing is seen, and the padding has no measure
 
-    const float left = label->glyph(first)->bounding_box().left() - MARGIN.width;
-    const float right = label->glyph(last)->bounding_box().right() + MARGIN.width;
+    const float left = label->glyph(first)->bounding_box().left() - padding.left / label->scale_x();
+    const float right = label->glyph(last)->bounding_box().right() + padding.right / label->scale_x();
+    const float height = label->height() + 2 * padding.vertical / label->scale_y();
     engine::Sprite* plate =
         add_sprite(label, "policy/plate.png", {.at = {(left + right) / 2, label->height() / 2}, .z = UNDER_THE_GLYPHS});
-    plate->set_scale((right - left) / plate->width(), (label->height() + 2 * MARGIN.height) / plate->height());
+    plate->set_scale((right - left) / plate->width(), height / plate->height());
 }
 
 void keep_plate_above(engine::Label* label, float lowest_y) {
