@@ -380,11 +380,9 @@ int uncombine_file_package() {
     }
     const CheckedPackage checked = check_content(*package);
     UnpackResult result = checked.result;
-    if (result != UNPACK_DONE) {
-        discard_package();
-    } else if (!restore(checked.members, checked.records)) {
-        result = UNPACK_FAILED;
-    }
+    if (result == UNPACK_DONE && !restore(checked.members, checked.records)) result = UNPACK_FAILED;
+    // A restore that failed has already let go of its marker, so nothing needs the package again.
+    if (result != UNPACK_DONE) discard_package();
     switch (result) {
         case UNPACK_DONE: engine::log("uncombine file package finish\n"); break;
         case UNPACK_FAILED:

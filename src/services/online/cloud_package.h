@@ -36,7 +36,7 @@ enum UnpackResult : int { UNPACK_VERSION_TOO_HIGH = -1, UNPACK_FAILED = 0, UNPAC
 // that a download would refuse is not written.
 int combine_file_package();
 
-// Gives an UnpackResult. A package with any fault changes nothing, and is removed.
+// Gives an UnpackResult. A package with any fault changes nothing. Unless it was restored, it is removed.
 int uncombine_file_package();
 
 // Removes the package from the writable directory.

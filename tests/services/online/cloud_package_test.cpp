@@ -122,6 +122,7 @@ TEST_F(CloudPackage, ABadPackageChangesNothing) {
     EXPECT_EQ(unpack(sound), UNPACK_FAILED);
     EXPECT_ERROR("Error");
     EXPECT_EQ(local_state(), before);
+    EXPECT_EQ(content_of(CLOUD_PACKAGE_FILE), "none");  // nor does one that the disk has no room to restore
 }
 
 TEST_F(CloudPackage, AValueThatWouldBreakTheExportIsLeftOut) {
