@@ -221,14 +221,22 @@ bool side_files_would_load(const Members& members) {
     return true;
 }
 
-// A save that was written is never taken away by its own archive: every leader whose slot the export holds has that
-// slot's save in the package. The slot of a leader that has no save yet is not exported.
+// A save that was written is never taken away by its own archive: every leader whose slot the export holds has a save
+// in the package. It is that slot's, or the other one's where the stored slot's save would not load at the upload, as
+// earlier uploads packed it: the load then plays the other, as it did there. The slot of a leader that has no save yet
+// is not exported.
 bool pointed_saves_are_there(const Members& members, const StoreRecords& records) {
     for (int hero_type = FIRST_HERO_TYPE; hero_index(hero_type); ++hero_type) {
-        const auto slot = xdb_unchecked_value(records.at(save_slot_key(hero_type)), "read_CLOUD_FILE");
+        const std::string key = save_slot_key(hero_type);
+        const auto slot = xdb_unchecked_value(records.at(key), "read_CLOUD_FILE");
         if (!slot) continue;
-        const std::string save = base_name(get_save_file_path(hero_type, std::atoi(slot->c_str())));
-        if ((*slot == "0" || *slot == "1") && members.contains(save)) continue;
+        if (*slot != "0" && *slot != "1") {
+            engine::log("Error, read_CLOUD_FILE, the export's %s is %s, not a save slot\n", key.c_str(), slot->c_str());
+            return false;
+        }
+        const int pointed = *slot == "1" ? 1 : 0;
+        const std::string save = base_name(get_save_file_path(hero_type, pointed));
+        if (members.contains(save) || members.contains(base_name(get_save_file_path(hero_type, 1 - pointed)))) continue;
         engine::log("Error, read_CLOUD_FILE, the export says that %s is current, which the package does not hold\n",
                     save.c_str());
         return false;

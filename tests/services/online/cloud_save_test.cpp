@@ -584,6 +584,24 @@ TEST(ForeignArchive, AKeyThatItLacksTakesItsDefault) {
     expect_next_start_plays(0, units_of(carried.at("qzrsa61")), 3);
 }
 
+// An earlier upload packed the other slot's save where the stored slot's would not load, and kept the stored slot in
+// the export: the load plays the save that the package holds, so the package is taken.
+TEST(ForeignArchive, AnEarlierUploadOfTheOtherSlotRestores) {
+    Members members = members_of(foreign_archive());
+    ASSERT_THAT(member(members, STORE_EXPORT_FILE), testing::HasSubstr("{hero1_c_s#1|"));
+    for (auto& [name, content] : members) {
+        if (name == "qzrsa61") name = "qzrsa60";
+    }
+    const std::string packed = member(members, "qzrsa60");
+    play_locally_and_download([&](harness::Game& game) {
+        download(game, package_of(members));
+        expect_box(INFOBOX_CLOUD_DOWNLOAD_SUCCESS, TXT_CLOUD_DOWNLOAD_SUCCESS);
+        EXPECT_EQ(content_of("qzrsa60"), packed);
+        EXPECT_EQ(content_of("qzrsa61"), "none");
+    });
+    expect_next_start_plays(FOREIGN_GEMS, units_of(packed), 3);
+}
+
 void forget_save_slot(int hero_type) {
     xdb_set_index_with_key(format_text("hero%d_c_s", hero_type - R_TYPE_HERO1 + 1).c_str(), "");
     get_current_save_pointers_info();  // as a start finds it
