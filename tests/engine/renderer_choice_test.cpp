@@ -98,8 +98,7 @@ TEST(RendererChoice, ACardKeepsGlAndAnythingElseLeadsToTheSoftwareRenderer) {
         if (chose_software && test.gl_renderer) {
             EXPECT_NE(choice.why.find(name), std::string::npos) << choice.why;
         } else if (chose_software) {
-            EXPECT_EQ(choice.why,
-                      "Warning, no usable GL found (GLX is not supported): drawing in software instead");
+            EXPECT_EQ(choice.why, "Warning, no usable GL found (GLX is not supported): drawing in software instead");
         }
     }
 }
