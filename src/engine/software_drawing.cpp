@@ -486,12 +486,12 @@ void SoftwareComposer::start_threads() {
     for (int lane = 1; lane < lanes; ++lane) {
         try {
             threads_.emplace_back([this, lane] {
-                for (;;) {
-                    start_->arrive_and_wait();
-                    if (stopping_) return;
+                for (start_->arrive_and_wait(); !stopping_; start_->arrive_and_wait()) {
                     run_lane(lane);
                     done_->arrive_and_wait();
                 }
+                // What SDL keeps for this thread, as the fallback renderer's errors.
+                SDL_TLSCleanup();
             });
         } catch (const std::system_error& error) {
             // The lanes that have a thread take the bands of those that have none.
