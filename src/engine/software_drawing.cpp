@@ -6,7 +6,11 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <mutex>
 #include <optional>
+#include <system_error>
+
+#include "engine/log.h"
 
 namespace engine {
 namespace {
@@ -174,7 +178,8 @@ struct Placed {
 
 // Places the picture under `map` for a composition of `box`, and filters it as GL does. Nothing where the map is
 // beyond what the compositor can hold.
-std::optional<Placed> place(const SoftwarePicture& picture, const TexelMap& map, const pixman_box32_t& box) {
+std::optional<Placed> place(const SoftwarePicture& picture, pixman_image_t* image, const TexelMap& map,
+                            const pixman_box32_t& box) {
     // Texel for pixel, give or take SNAP, filtering changes next to nothing and costs much. The texel that a pixel's
     // centre lies off by least from the map's, across the box.
     if (map.xy == 0 && map.yx == 0) {
@@ -191,8 +196,8 @@ std::optional<Placed> place(const SoftwarePicture& picture, const TexelMap& map,
             off_by(map.yy, map.y0, shift_y, box.y1, box.y2) <= SNAP) {
             pixman_transform_t identity;
             pixman_transform_init_identity(&identity);
-            pixman_image_set_transform(picture.image(), &identity);
-            pixman_image_set_filter(picture.image(), PIXMAN_FILTER_NEAREST, nullptr, 0);
+            pixman_image_set_transform(image, &identity);
+            pixman_image_set_filter(image, PIXMAN_FILTER_NEAREST, nullptr, 0);
             return Placed{box.x1 + static_cast<int>(shift_x), box.y1 + static_cast<int>(shift_y)};
         }
     }
@@ -201,10 +206,59 @@ std::optional<Placed> place(const SoftwarePicture& picture, const TexelMap& map,
     const pixman_f_transform wide{{{map.xx, map.xy, x0}, {map.yx, map.yy, y0}, {0, 0, 1}}};
     pixman_transform_t transform;
     if (!pixman_transform_from_pixman_f_transform(&transform, &wide)) return std::nullopt;
-    pixman_image_set_transform(picture.image(), &transform);
-    pixman_image_set_filter(picture.image(), PIXMAN_FILTER_BILINEAR, nullptr, 0);
+    pixman_image_set_transform(image, &transform);
+    pixman_image_set_filter(image, PIXMAN_FILTER_BILINEAR, nullptr, 0);
     return Placed{};
 }
+
+// Where a polygon's picture is placed from: the box of pixels that its corners span, within `bounds`. It depends on
+// the polygon and the frame alone, and not on the band in hand, so that every band places the picture alike.
+pixman_box32_t placement_box(std::span<const Vertex* const> corners, const pixman_box32_t& bounds) {
+    double left = std::numeric_limits<double>::max();
+    double right = std::numeric_limits<double>::lowest();
+    double top = left;
+    double bottom = right;
+    for (const Vertex* corner : corners) {
+        left = std::min<double>(left, corner->position.x);
+        right = std::max<double>(right, corner->position.x);
+        top = std::min<double>(top, corner->position.y);
+        bottom = std::max<double>(bottom, corner->position.y);
+    }
+    return {std::max(bounds.x1, first_pixel_from(left, bounds.x1, bounds.x2)),
+            std::max(bounds.y1, first_pixel_from(top, bounds.y1, bounds.y2)),
+            std::min(bounds.x2, first_pixel_from(right, bounds.x1, bounds.x2)),
+            std::min(bounds.y2, first_pixel_from(bottom, bounds.y1, bounds.y2))};
+}
+
+// Calls `use` with the corners of each polygon of a batch that lie at some place, laid out as in
+// SoftwareComposer::draw. A corner at no place, or at no place in the picture, gives no pixels: left out, it cannot
+// reach an int.
+template <typename Use>
+void for_each_polygon(std::span<const Vertex> vertices, std::span<const int> indices, Use use) {
+    const auto at = [&](std::size_t index) -> const Vertex* {
+        return &vertices[static_cast<std::size_t>(indices[index])];
+    };
+    const std::size_t triangles = indices.size() / 3;
+    std::array<const Vertex*, 64> room{};
+    for (std::size_t first = 0, end = 0; first < triangles; first = end) {
+        end = first + 1;
+        while (end < triangles && indices[3 * end] == indices[3 * first] &&
+               indices[3 * end + 1] == indices[3 * end - 1] && end - first + 2 < room.size()) {
+            ++end;
+        }
+        std::size_t count = 0;
+        room[count++] = at(3 * first);
+        for (std::size_t t = first; t < end; ++t) room[count++] = at(3 * t + 1);
+        room[count++] = at(3 * end - 1);
+        const std::span<const Vertex* const> corners(room.data(), count);
+        if (std::ranges::all_of(corners, [](const Vertex* corner) { return finite(*corner); })) use(corners);
+    }
+}
+
+// A frame is cut into this many bands for each lane, so that a lane whose bands hold less to compose takes more.
+constexpr int BANDS_PER_LANE = 3;
+// More lanes than this gain little, and take cores from the rest of the machine.
+constexpr int MOST_LANES = 4;
 
 // A vertex's paint holds alpha 0 and some colour when it adds light (see Paint).
 bool adds_light(const Paint& paint) { return paint.a == 0; }
@@ -297,6 +351,16 @@ void SoftwarePicture::write_rows(int top, std::span<const std::uint8_t> rgba) {
     }
 }
 
+void SoftwarePicture::make_lanes(int lanes) {
+    while (static_cast<int>(lanes_.size()) + 1 < lanes) {
+        PixmanImage view(pixman_image_create_bits(PIXMAN_a8r8g8b8, width_, height_, pixman_image_get_data(image_.get()),
+                                                  width_ * BYTES_PER_PIXEL));
+        if (!view) return log("Error, no room for another view of a picture");
+        pixman_image_set_repeat(view.get(), PIXMAN_REPEAT_PAD);
+        lanes_.push_back(std::move(view));
+    }
+}
+
 SDL_Texture* SoftwarePicture::straight_texture(SDL_Renderer* renderer) {
     if (straight_) return straight_;
     std::vector<std::uint8_t> rgba(std::size_t{BYTES_PER_PIXEL} * width_ * height_);
@@ -317,95 +381,179 @@ SDL_Texture* SoftwarePicture::straight_texture(SDL_Renderer* renderer) {
     return straight_;
 }
 
-std::unique_ptr<SoftwareComposer> SoftwareComposer::make(Size pixels) {
+std::unique_ptr<SoftwareComposer> SoftwareComposer::make(Size pixels, int lanes) {
     const int width = static_cast<int>(std::ceil(pixels.width));
     const int height = static_cast<int>(std::ceil(pixels.height));
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_XRGB8888);
     if (!surface) return nullptr;
     SDL_FillRect(surface, nullptr, 0);
-    PixmanImage image(pixman_image_create_bits(PIXMAN_x8r8g8b8, width, height,
-                                               static_cast<std::uint32_t*>(surface->pixels), surface->pitch));
-    if (!image) {
-        SDL_FreeSurface(surface);
-        return nullptr;
+    std::unique_ptr<SoftwareComposer> composer(new SoftwareComposer(surface, std::max(1, lanes)));
+    for (Lane& lane : composer->lanes_) {
+        lane.target.reset(pixman_image_create_bits(PIXMAN_x8r8g8b8, width, height,
+                                                   static_cast<std::uint32_t*>(surface->pixels), surface->pitch));
+        if (!lane.target) return nullptr;
     }
-    return std::unique_ptr<SoftwareComposer>(new SoftwareComposer(surface, std::move(image)));
+    return composer;
 }
 
-SoftwareComposer::SoftwareComposer(SDL_Surface* surface, PixmanImage image)
-    : surface_(surface), image_(std::move(image)) {
+int SoftwareComposer::lanes_by_default() {
+    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, MOST_LANES);
+}
+
+SoftwareComposer::SoftwareComposer(SDL_Surface* surface, int lanes) : surface_(surface), lanes_(lanes) {
     pixman_region32_init(&changed_);
-    pixman_region32_init(&clip_);
-    pixman_region32_init(&cover_);
+    for (Lane& lane : lanes_) {
+        pixman_region32_init(&lane.changed);
+        pixman_region32_init(&lane.clip);
+        pixman_region32_init(&lane.cover);
+    }
 }
 
 SoftwareComposer::~SoftwareComposer() {
+    if (!threads_.empty()) {
+        stopping_ = true;
+        start_->arrive_and_wait();
+        threads_.clear();
+    }
     pixman_region32_fini(&changed_);
-    pixman_region32_fini(&clip_);
-    pixman_region32_fini(&cover_);
+    for (Lane& lane : lanes_) {
+        pixman_region32_fini(&lane.changed);
+        pixman_region32_fini(&lane.clip);
+        pixman_region32_fini(&lane.cover);
+    }
     if (fallback_) SDL_DestroyRenderer(fallback_);
-    image_.reset();
+    lanes_.clear();
     SDL_FreeSurface(surface_);
 }
 
 void SoftwareComposer::begin(std::span<const PixelRect> changed) {
     changed_rects_.assign(changed.begin(), changed.end());
-    rows_.clear();
-    for (const PixelRect& rect : changed) rows_.push_back({rect.x, rect.y, rect.x + rect.width, rect.y + rect.height});
+    changed_boxes_.clear();
+    for (const PixelRect& rect : changed) {
+        changed_boxes_.push_back({rect.x, rect.y, rect.x + rect.width, rect.y + rect.height});
+    }
     pixman_region32_fini(&changed_);
-    pixman_region32_init_rects(&changed_, rows_.data(), static_cast<int>(rows_.size()));
-    const pixman_color_t black{0, 0, 0, 0xffff};
-    pixman_image_set_clip_region32(image_.get(), nullptr);
-    pixman_image_fill_boxes(PIXMAN_OP_SRC, image_.get(), &black, static_cast<int>(rows_.size()), rows_.data());
+    pixman_region32_init_rects(&changed_, changed_boxes_.data(), static_cast<int>(changed_boxes_.size()));
+    batches_.clear();
 }
 
 void SoftwareComposer::draw(SoftwarePicture& picture, std::span<const Vertex> vertices, std::span<const int> indices) {
-    const auto at = [&](std::size_t index) -> const Vertex* {
-        return &vertices[static_cast<std::size_t>(indices[index])];
-    };
-    const std::size_t triangles = indices.size() / 3;
-    std::array<const Vertex*, 64> room{};
-    for (std::size_t first = 0, end = 0; first < triangles; first = end) {
-        end = first + 1;
-        while (end < triangles && indices[3 * end] == indices[3 * first] &&
-               indices[3 * end + 1] == indices[3 * end - 1] && end - first + 2 < room.size()) {
-            ++end;
+    batches_.push_back({&picture, vertices, indices});
+}
+
+void SoftwareComposer::finish() {
+    const int lanes = static_cast<int>(lanes_.size());
+    if (lanes == 1) {
+        compose_band(0, {0, 0, surface_->w, surface_->h});
+    } else {
+        for (const Batch& batch : batches_) batch.picture->make_lanes(lanes);
+        cut_bands(lanes * BANDS_PER_LANE);
+        next_band_ = 0;
+        if (threads_.empty()) start_threads();
+        if (!threads_.empty()) start_->arrive_and_wait();
+        run_lane(0);
+        if (!threads_.empty()) done_->arrive_and_wait();
+    }
+    batches_.clear();
+}
+
+// Bands of whole rows that hold about as many changed pixels each.
+void SoftwareComposer::cut_bands(int count) {
+    std::vector<long> changed_in_row(static_cast<std::size_t>(surface_->h) + 1, 0);
+    long total = 0;
+    for (const PixelRect& rect : changed_rects_) {
+        for (int y = rect.y; y < rect.y + rect.height; ++y) changed_in_row[static_cast<std::size_t>(y)] += rect.width;
+        total += static_cast<long>(rect.width) * rect.height;
+    }
+    bands_.clear();
+    long so_far = 0;
+    int top = 0;
+    for (int y = 0; y < surface_->h; ++y) {
+        so_far += changed_in_row[static_cast<std::size_t>(y)];
+        const long share = total * (static_cast<long>(bands_.size()) + 1) / count;
+        if (so_far >= share && so_far > 0 && static_cast<int>(bands_.size()) + 1 < count) {
+            bands_.push_back({0, top, surface_->w, y + 1});
+            top = y + 1;
         }
-        std::size_t count = 0;
-        room[count++] = at(3 * first);
-        for (std::size_t t = first; t < end; ++t) room[count++] = at(3 * t + 1);
-        room[count++] = at(3 * end - 1);
-        const std::span<const Vertex* const> corners(room.data(), count);
-        // A corner at no place, or at no place in the picture, gives no pixels: left out, it cannot reach an int.
-        if (!std::ranges::all_of(corners, [](const Vertex* corner) { return finite(*corner); })) continue;
-        draw_polygon(picture, corners);
+    }
+    if (top < surface_->h) bands_.push_back({0, top, surface_->w, surface_->h});
+}
+
+void SoftwareComposer::start_threads() {
+    const auto lanes = static_cast<std::ptrdiff_t>(lanes_.size());
+    start_.emplace(lanes);
+    done_.emplace(lanes);
+    for (int lane = 1; lane < lanes; ++lane) {
+        try {
+            threads_.emplace_back([this, lane] {
+                for (start_->arrive_and_wait(); !stopping_; start_->arrive_and_wait()) {
+                    run_lane(lane);
+                    done_->arrive_and_wait();
+                }
+                // What SDL keeps for this thread, as the fallback renderer's errors.
+                SDL_TLSCleanup();
+            });
+        } catch (const std::system_error& error) {
+            // The lanes that have a thread take the bands of those that have none.
+            log("Warning, composing the picture with fewer threads: %s", error.what());
+            for (std::ptrdiff_t left = lane; left < lanes; ++left) {
+                start_->arrive_and_drop();
+                done_->arrive_and_drop();
+            }
+            return;
+        }
     }
 }
 
-void SoftwareComposer::draw_polygon(SoftwarePicture& picture, std::span<const Vertex* const> corners) {
-    const std::optional<TexelMap> map = painted_alike(corners) ? texel_map(corners, picture) : std::nullopt;
-    if (!map) return draw_fallback(picture, corners);
+void SoftwareComposer::run_lane(int lane) {
+    for (std::size_t band = next_band_++; band < bands_.size(); band = next_band_++) compose_band(lane, bands_[band]);
+}
 
-    const pixman_box32_t& bounds = *pixman_region32_extents(&changed_);
-    cover_rows(corners, bounds, rows_);
-    if (rows_.empty()) return;
-    pixman_region32_fini(&cover_);
-    pixman_region32_init_rects(&cover_, rows_.data(), static_cast<int>(rows_.size()));
-    pixman_region32_intersect(&clip_, &cover_, &changed_);
-    if (!pixman_region32_not_empty(&clip_)) return;
-    const pixman_box32_t box = *pixman_region32_extents(&clip_);
-    const std::optional<Placed> placed = place(picture, *map, box);
+void SoftwareComposer::compose_band(int index, const pixman_box32_t& band) {
+    Lane& lane = lanes_[static_cast<std::size_t>(index)];
+    lane.band = band;
+    pixman_region32_intersect_rect(&lane.changed, &changed_, band.x1, band.y1, static_cast<unsigned>(band.x2 - band.x1),
+                                   static_cast<unsigned>(band.y2 - band.y1));
+    if (!pixman_region32_not_empty(&lane.changed)) return;
+    int count = 0;
+    const pixman_box32_t* boxes = pixman_region32_rectangles(&lane.changed, &count);
+    const pixman_color_t black{0, 0, 0, 0xffff};
+    pixman_image_set_clip_region32(lane.target.get(), nullptr);
+    pixman_image_fill_boxes(PIXMAN_OP_SRC, lane.target.get(), &black, count, boxes);
+    for (const Batch& batch : batches_) {
+        for_each_polygon(batch.vertices, batch.indices,
+                         [&](std::span<const Vertex* const> corners) { draw_polygon(index, *batch.picture, corners); });
+    }
+    pixman_image_set_clip_region32(lane.target.get(), nullptr);
+}
+
+void SoftwareComposer::draw_polygon(int index, SoftwarePicture& picture, std::span<const Vertex* const> corners) {
+    const std::optional<TexelMap> map = painted_alike(corners) ? texel_map(corners, picture) : std::nullopt;
+    if (!map) return draw_fallback(index, picture, corners);
+
+    Lane& lane = lanes_[static_cast<std::size_t>(index)];
+    cover_rows(corners, *pixman_region32_extents(&lane.changed), lane.rows);
+    if (lane.rows.empty()) return;
+    pixman_region32_fini(&lane.cover);
+    pixman_region32_init_rects(&lane.cover, lane.rows.data(), static_cast<int>(lane.rows.size()));
+    pixman_region32_intersect(&lane.clip, &lane.cover, &lane.changed);
+    if (!pixman_region32_not_empty(&lane.clip)) return;
+    const pixman_box32_t box = *pixman_region32_extents(&lane.clip);
+    const pixman_box32_t from = placement_box(corners, *pixman_region32_extents(&changed_));
+    pixman_image_t* image = picture.lane_image(index);
+    if (!image) return;
+    const std::optional<Placed> placed = place(picture, image, *map, from);
     if (!placed) return;
-    pixman_image_set_clip_region32(image_.get(), &clip_);
+    pixman_image_set_clip_region32(lane.target.get(), &lane.clip);
 
     const Paint& paint = corners[0]->paint;
     const bool additive = adds_light(paint);
-    const int width = box.x2 - box.x1;
-    const int height = box.y2 - box.y1;
+    const int source_x = placed->x + box.x1 - from.x1;
+    const int source_y = placed->y + box.y1 - from.y1;
     const auto compose = [&](pixman_op_t op, pixman_image_t* source, pixman_image_t* mask) {
         // An image of one colour takes no notice of where it starts.
-        pixman_image_composite32(op, source, mask, image_.get(), placed->x, placed->y, placed->x, placed->y, box.x1,
-                                 box.y1, width, height);
+        pixman_image_composite32(op, source, mask, lane.target.get(), source_x, source_y, source_x, source_y, box.x1,
+                                 box.y1, box.x2 - box.x1, box.y2 - box.y1);
     };
     // The picture times the paint, over what lies below by the picture's alpha times the paint's, as GL blends
     // premultiplied colours; light adds the picture times its colour.
@@ -413,32 +561,43 @@ void SoftwareComposer::draw_polygon(SoftwarePicture& picture, std::span<const Ve
     if (picture.white()) {
         // The paint through the picture's opacity.
         const PixmanImage colour = solid(paint.r, paint.g, paint.b, paint.a);
-        compose(op, colour.get(), picture.opaque_white() ? nullptr : picture.image());
+        compose(op, colour.get(), picture.opaque_white() ? nullptr : image);
     } else if (paint.r == paint.g && paint.g == paint.b && (additive || paint.r == paint.a)) {
         // One share for every channel: the picture through it, or as it is.
         const std::uint8_t share = additive ? paint.r : paint.a;
         const PixmanImage mask = share == FULL ? nullptr : solid(0, 0, 0, share);
-        compose(op, picture.image(), mask.get());
+        compose(op, image, mask.get());
     } else if (additive) {
         const PixmanImage tint = solid(paint.r, paint.g, paint.b, 0, true);
-        compose(PIXMAN_OP_ADD, picture.image(), tint.get());
+        compose(PIXMAN_OP_ADD, image, tint.get());
     } else {
         // A tint: what lies below keeps the share that the picture's alpha times the paint's leaves, then the picture
         // times the paint, channel by channel, is added.
         const PixmanImage cover = solid(0, 0, 0, paint.a);
-        compose(PIXMAN_OP_OUT_REVERSE, picture.image(), cover.get());
+        compose(PIXMAN_OP_OUT_REVERSE, image, cover.get());
         const PixmanImage tint = solid(paint.r, paint.g, paint.b, paint.a, true);
-        compose(PIXMAN_OP_ADD, picture.image(), tint.get());
+        compose(PIXMAN_OP_ADD, image, tint.get());
     }
 }
 
 // What the compositor cannot draw, several paints across one polygon or a picture that no affine map lays on it, SDL's
-// software renderer draws on the same surface, in each changed rectangle that the polygon reaches.
-void SoftwareComposer::draw_fallback(SoftwarePicture& picture, std::span<const Vertex* const> corners) {
-    if (!fallback_) fallback_ = SDL_CreateSoftwareRenderer(surface_);
-    SDL_Texture* texture = fallback_ ? picture.straight_texture(fallback_) : nullptr;
-    if (!texture) return;
-    ++fallback_polygons_;
+// software renderer draws on the same surface, in each changed rectangle of the band that the polygon reaches. The
+// lanes take turns with it, each clipped to its own band.
+void SoftwareComposer::draw_fallback(int index, SoftwarePicture& picture, std::span<const Vertex* const> corners) {
+    const Lane& lane = lanes_[static_cast<std::size_t>(index)];
+    float left = std::numeric_limits<float>::max();
+    float right = std::numeric_limits<float>::lowest();
+    float top = left;
+    float bottom = right;
+    for (const Vertex* corner : corners) {
+        left = std::min(left, corner->position.x);
+        right = std::max(right, corner->position.x);
+        top = std::min(top, corner->position.y);
+        bottom = std::max(bottom, corner->position.y);
+    }
+    // Counted once, by the band that holds its top row.
+    const int top_row = std::clamp(first_pixel_from(top, 0, surface_->h), 0, surface_->h - 1);
+    if (lane.band.y1 <= top_row && top_row < lane.band.y2) ++fallback_polygons_;
     const bool additive = std::ranges::all_of(corners, [](const Vertex* corner) { return adds_light(corner->paint); });
     int cuts = 1;
     for (std::size_t i = 1; i + 1 < corners.size() && cuts > 0; ++i) {
@@ -450,26 +609,22 @@ void SoftwareComposer::draw_fallback(SoftwarePicture& picture, std::span<const V
     for (std::size_t i = 1; i + 1 < corners.size(); ++i) {
         cut_triangle(*corners[0], *corners[i], *corners[i + 1], additive, cuts, pieces);
     }
+
+    const std::scoped_lock hold(fallback_turn_);
+    if (!fallback_) fallback_ = SDL_CreateSoftwareRenderer(surface_);
+    SDL_Texture* texture = fallback_ ? picture.straight_texture(fallback_) : nullptr;
+    if (!texture) return;
     SDL_SetTextureBlendMode(texture, additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(texture, FULL, FULL, FULL);
     SDL_SetTextureAlphaMod(texture, FULL);
-
-    float left = std::numeric_limits<float>::max();
-    float right = std::numeric_limits<float>::lowest();
-    float top = left;
-    float bottom = right;
-    for (const Vertex* corner : corners) {
-        left = std::min(left, corner->position.x);
-        right = std::max(right, corner->position.x);
-        top = std::min(top, corner->position.y);
-        bottom = std::max(bottom, corner->position.y);
-    }
-    for (const PixelRect& rect : changed_rects_) {
-        if (right < static_cast<float>(rect.x) - 1 || left > static_cast<float>(rect.x + rect.width) + 1 ||
-            bottom < static_cast<float>(rect.y) - 1 || top > static_cast<float>(rect.y + rect.height) + 1) {
+    int count = 0;
+    const pixman_box32_t* boxes = pixman_region32_rectangles(&lane.changed, &count);
+    for (const pixman_box32_t& box : std::span(boxes, static_cast<std::size_t>(count))) {
+        if (right < static_cast<float>(box.x1) - 1 || left > static_cast<float>(box.x2) + 1 ||
+            bottom < static_cast<float>(box.y1) - 1 || top > static_cast<float>(box.y2) + 1) {
             continue;
         }
-        const SDL_Rect clip{rect.x, rect.y, rect.width, rect.height};
+        const SDL_Rect clip{box.x1, box.y1, box.x2 - box.x1, box.y2 - box.y1};
         SDL_RenderSetClipRect(fallback_, &clip);
         // One triangle a call: given several, SDL copies pairs of them that look like an upright rectangle as one,
         // from the wrong part of the picture.
@@ -479,11 +634,6 @@ void SoftwareComposer::draw_fallback(SoftwarePicture& picture, std::span<const V
     }
     // The compositor draws next into the same pixels.
     SDL_RenderFlush(fallback_);
-}
-
-void SoftwareComposer::finish() {
-    if (fallback_) SDL_RenderFlush(fallback_);
-    pixman_image_set_clip_region32(image_.get(), nullptr);
 }
 
 }  // namespace engine

@@ -5,9 +5,14 @@
 
 #include <pixman.h>
 
+#include <atomic>
+#include <barrier>
 #include <cstdint>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <span>
+#include <thread>
 #include <vector>
 
 #include "engine/canvas.h"
@@ -39,6 +44,12 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     pixman_image_t* image() const { return image_.get(); }
+    // The same pixels as seen by one lane of the composer, which sets its own transform and filter on them; lane 0
+    // is `image()`. Lanes up to `lanes` must have been made first, on the thread that composes.
+    void make_lanes(int lanes);
+    pixman_image_t* lane_image(int lane) const {
+        return lane == 0 ? image_.get() : lane <= static_cast<int>(lanes_.size()) ? lanes_[lane - 1].get() : nullptr;
+    }
     // Every pixel a shade of white at some opacity (its colours equal its alpha), as the glyphs of a plain font and
     // the blank picture under fills: such a picture is drawn as its paint through its opacity.
     bool white() const { return white_; }
@@ -53,16 +64,22 @@ private:
     int width_;
     int height_;
     PixmanImage image_;
+    std::vector<PixmanImage> lanes_;
     bool white_ = true;
     bool opaque_white_ = true;
     SDL_Texture* straight_ = nullptr;  // owned by the fallback renderer, which outlives the pictures
 };
 
-// The owned surface and what composes into it. Positions are in the surface's pixels, y down.
+// The owned surface and what composes into it. Positions are in the surface's pixels, y down. A frame is composed in
+// horizontal bands, by several lanes at once: the one that calls `finish` and threads of the composer's own, started
+// with its first frame of more than one band. The bands share no pixel, and each pixel comes out as one lane alone
+// would compose it.
 class SoftwareComposer {
 public:
-    // A black picture of that size; null when none could be made.
-    static std::unique_ptr<SoftwareComposer> make(Size pixels);
+    // Lanes enough for a frame at 1920x1080 to keep up; no more, since each costs a thread.
+    static int lanes_by_default();
+    // A black picture of that size, composed in `lanes` lanes; null when none could be made.
+    static std::unique_ptr<SoftwareComposer> make(Size pixels, int lanes = lanes_by_default());
     SoftwareComposer(const SoftwareComposer&) = delete;
     SoftwareComposer& operator=(const SoftwareComposer&) = delete;
     ~SoftwareComposer();
@@ -71,29 +88,57 @@ public:
 
     // Starts a frame that changes only `changed`, which is made black first.
     void begin(std::span<const PixelRect> changed);
-    // Composes one batch of a canvas: `indices` count from the first of `vertices`, and lay out each polygon as the
-    // fan (a, b, c), (a, c, d), ...
+    // Takes one batch of a canvas, which must stay as it is until `finish`: `indices` count from the first of
+    // `vertices`, and lay out each polygon as the fan (a, b, c), (a, c, d), ...
     void draw(SoftwarePicture& picture, std::span<const Vertex> vertices, std::span<const int> indices);
-    // Ends the frame: what the fallback renderer holds back reaches the surface.
+    // Composes the frame's batches in order.
     void finish();
 
-    // Polygons that the compositor could not draw and the fallback renderer drew, since the composer was made.
+    // Polygons that the compositor could not draw and the fallback renderer drew in a band that changed, since the
+    // composer was made.
     std::uint64_t fallback_polygons() const { return fallback_polygons_; }
 
 private:
-    SoftwareComposer(SDL_Surface* surface, PixmanImage image);
-    void draw_polygon(SoftwarePicture& picture, std::span<const Vertex* const> corners);
-    void draw_fallback(SoftwarePicture& picture, std::span<const Vertex* const> corners);
+    struct Batch {
+        SoftwarePicture* picture;
+        std::span<const Vertex> vertices;
+        std::span<const int> indices;
+    };
+    // What one lane composes with: its own view of the surface, whose clip it sets, and its own room.
+    struct Lane {
+        PixmanImage target;
+        pixman_region32_t changed;  // the changed part of the band in hand
+        pixman_region32_t clip;
+        pixman_region32_t cover;
+        std::vector<pixman_box32_t> rows;
+        pixman_box32_t band{};
+    };
+
+    SoftwareComposer(SDL_Surface* surface, int lanes);
+    void cut_bands(int count);
+    // Takes bands until none is left.
+    void run_lane(int lane);
+    void compose_band(int lane, const pixman_box32_t& band);
+    void draw_polygon(int lane, SoftwarePicture& picture, std::span<const Vertex* const> corners);
+    void draw_fallback(int lane, SoftwarePicture& picture, std::span<const Vertex* const> corners);
+    void start_threads();
 
     SDL_Surface* surface_;
-    PixmanImage image_;
+    std::vector<Lane> lanes_;
     pixman_region32_t changed_;
-    pixman_region32_t clip_;
-    pixman_region32_t cover_;
-    std::vector<pixman_box32_t> rows_;
+    std::vector<pixman_box32_t> changed_boxes_;
     std::vector<PixelRect> changed_rects_;
+    std::vector<Batch> batches_;
+    std::vector<pixman_box32_t> bands_;
+    std::atomic<std::size_t> next_band_ = 0;
+    // The threads wait at `start_` for a frame, and meet at `done_` when its bands are composed.
+    std::optional<std::barrier<>> start_;
+    std::optional<std::barrier<>> done_;
+    bool stopping_ = false;
+    std::vector<std::jthread> threads_;
     SDL_Renderer* fallback_ = nullptr;  // SDL's software renderer on the same surface, made when first needed
-    std::uint64_t fallback_polygons_ = 0;
+    std::mutex fallback_turn_;
+    std::atomic<std::uint64_t> fallback_polygons_ = 0;
 };
 
 }  // namespace engine

@@ -1,0 +1,112 @@
+// A frame composed in bands by several lanes at once comes out as one lane alone composes it.
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "engine/software_drawing.h"
+
+namespace {
+
+constexpr int WIDTH = 203;
+constexpr int HEIGHT = 157;
+constexpr int SIDE = 48;
+
+// A ring that fades to nothing at its edges, in colours that change across it, as the rings under units.
+std::vector<std::uint8_t> ring() {
+    std::vector<std::uint8_t> rgba;
+    for (int y = 0; y < SIDE; ++y) {
+        for (int x = 0; x < SIDE; ++x) {
+            const double from_middle = std::hypot(x - SIDE / 2.0 + 0.5, y - SIDE / 2.0 + 0.5);
+            const double alpha = std::max(0.0, 1 - std::abs(from_middle - SIDE / 3.0) / 6);
+            rgba.insert(rgba.end(), {static_cast<std::uint8_t>(x * 5), static_cast<std::uint8_t>(y * 5), 200,
+                                     static_cast<std::uint8_t>(alpha * 255)});
+        }
+    }
+    return rgba;
+}
+
+// A quad of the whole picture, turned by `angle` and scaled by `scale` about `middle`.
+std::array<engine::Vertex, 4> quad(engine::Vec2 middle, double angle, double scale, engine::Paint paint,
+                                   engine::Paint last_paint) {
+    std::array<engine::Vertex, 4> corners{};
+    constexpr std::array<engine::Vec2, 4> UV{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const double x = (UV[i].x - 0.5) * SIDE * scale;
+        const double y = (UV[i].y - 0.5) * SIDE * scale;
+        corners[i].position = {static_cast<float>(middle.x + x * std::cos(angle) - y * std::sin(angle)),
+                               static_cast<float>(middle.y + x * std::sin(angle) + y * std::cos(angle))};
+        corners[i].uv = UV[i];
+        corners[i].paint = i == 3 ? last_paint : paint;
+    }
+    return corners;
+}
+
+// Two frames, the second changing only some rectangles, composed in `lanes` lanes: the surface's rows, as they end.
+std::vector<std::uint8_t> composed(int lanes) {
+    const auto composer = engine::SoftwareComposer::make({WIDTH, HEIGHT}, lanes);
+    // After the composer, whose fallback renderer holds its straight copy.
+    const auto picture = engine::SoftwarePicture::make(SIDE, SIDE);
+    if (!composer || !picture) return {};
+    picture->write_rows(0, ring());
+    constexpr engine::Paint PLAIN{255, 255, 255, 255};
+    constexpr engine::Paint TINT{200, 40, 90, 220};
+    constexpr engine::Paint HALF{128, 128, 128, 128};
+    constexpr engine::Paint LIGHT{90, 180, 60, 0};
+    std::vector<engine::Vertex> vertices;
+    const auto add = [&](const std::array<engine::Vertex, 4>& corners) {
+        vertices.insert(vertices.end(), corners.begin(), corners.end());
+    };
+    // Turned, scaled, tinted, translucent, adding light, upright, and one of two paints for the fallback renderer,
+    // each across the places where bands may meet.
+    add(quad({60, 50}, 0.3, 1.7, PLAIN, PLAIN));
+    add(quad({100, 80}, 1.1, 2.5, TINT, TINT));
+    add(quad({140, 60}, 2.5, 1.3, HALF, HALF));
+    add(quad({90, 110}, 0.7, 2.1, LIGHT, LIGHT));
+    add(quad({40, 120}, 0, 1, PLAIN, PLAIN));
+    add(quad({160, 120}, 0, 1.37, TINT, TINT));
+    add(quad({120, 40}, 0.9, 1.9, PLAIN, TINT));
+    std::vector<int> indices;
+    for (int first = 0; first < static_cast<int>(vertices.size()); first += 4) {
+        indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
+    composer->begin(std::vector{engine::PixelRect{0, 0, WIDTH, HEIGHT}});
+    composer->draw(*picture, vertices, indices);
+    composer->finish();
+    for (engine::Vertex& vertex : vertices) vertex.position.x += 3.5F;
+    composer->begin(std::vector{engine::PixelRect{16, 0, 64, 48}, engine::PixelRect{32, 48, 160, 32},
+                                engine::PixelRect{0, 96, 112, 61}});
+    composer->draw(*picture, vertices, indices);
+    composer->finish();
+
+    const SDL_Surface& surface = *composer->surface();
+    std::vector<std::uint8_t> rows(static_cast<std::size_t>(WIDTH) * 4 * HEIGHT);
+    for (int y = 0; y < HEIGHT; ++y) {
+        std::memcpy(&rows[static_cast<std::size_t>(y) * WIDTH * 4],
+                    static_cast<const std::uint8_t*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch,
+                    static_cast<std::size_t>(WIDTH) * 4);
+    }
+    EXPECT_GT(composer->fallback_polygons(), 0U);
+    return rows;
+}
+
+TEST(SoftwareComposer, BandsComposeWhatOneLaneComposesPixelForPixel) {
+    const std::vector<std::uint8_t> alone = composed(1);
+    ASSERT_FALSE(alone.empty());
+    // Something of each frame is drawn.
+    EXPECT_GT(std::count_if(alone.begin(), alone.end(), [](std::uint8_t channel) { return channel > 16; }), 10000);
+    for (const int lanes : {2, 3, 4, 7}) {
+        const std::vector<std::uint8_t> banded = composed(lanes);
+        ASSERT_EQ(banded.size(), alone.size());
+        int differing = 0;
+        for (std::size_t at = 0; at < alone.size(); ++at) differing += banded[at] != alone[at];
+        EXPECT_EQ(differing, 0) << lanes << " lanes";
+    }
+}
+
+}  // namespace
