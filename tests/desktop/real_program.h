@@ -54,10 +54,15 @@ inline bool comes_true(Clock::duration limit, const std::function<bool()>& condi
 // Beside the data directory, which ends in a separator.
 inline std::string log_of(const std::string& data) { return data.substr(0, data.size() - 1) + ".log"; }
 
-// Whole, as the files under /proc, whose size says nothing, must be read.
+// Whole, as the files under /proc, whose size says nothing, must be read. Empty when it cannot be read, as the files
+// of a process that ends while they are read.
 inline std::string read(const std::string& file) {
     std::ifstream stream(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+    try {
+        return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+    } catch (const std::ios_base::failure&) {
+        return "";
+    }
 }
 
 // Enough of a log to see how a start ended.
@@ -183,8 +188,11 @@ public:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, ends[1], NUMBER_TO);
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        std::vector<std::string> arguments{
-            "Xvfb", "-displayfd", std::to_string(NUMBER_TO), "-screen", "0", "1386x640x24", "-nolisten", "tcp"};
+        // An X server resets itself when its last client leaves, and refuses whoever comes meanwhile: a box that
+        // opened as one of the test's own queries ended would not be shown. This one never resets.
+        std::vector<std::string> arguments{"Xvfb",      "-displayfd", std::to_string(NUMBER_TO),
+                                           "-screen",   "0",          "1386x640x24",
+                                           "-nolisten", "tcp",        "-noreset"};
         std::vector<char*> pointers;
         pointers.reserve(arguments.size() + 1);
         for (std::string& argument : arguments) pointers.push_back(argument.data());
