@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <mutex>
 #include <optional>
@@ -176,39 +177,127 @@ struct Placed {
     int y = 0;
 };
 
-// Places the picture under `map` for a composition of `box`, and filters it as GL does. Nothing where the map is
-// beyond what the compositor can hold.
+// Places the picture under `map` for a composition of `box`, and filters it as GL does, where the compositor does that
+// fast: copied texel for pixel, or upright and scaled. Nothing for a picture turned, flipped or beyond what the
+// compositor can hold, which it would filter a texel at a time, several times slower.
 std::optional<Placed> place(const SoftwarePicture& picture, pixman_image_t* image, const TexelMap& map,
                             const pixman_box32_t& box) {
+    if (map.xy != 0 || map.yx != 0 || map.xx <= 0 || map.yy <= 0) return std::nullopt;
     // Texel for pixel, give or take SNAP, filtering changes next to nothing and costs much. The texel that a pixel's
     // centre lies off by least from the map's, across the box.
-    if (map.xy == 0 && map.yx == 0) {
-        const double middle_x = (box.x1 + box.x2) / 2.0;
-        const double middle_y = (box.y1 + box.y2) / 2.0;
-        const double shift_x = std::round((map.xx - 1) * middle_x + map.x0);
-        const double shift_y = std::round((map.yy - 1) * middle_y + map.y0);
-        const auto off_by = [](double scale, double offset, double shift, int low, int high) {
-            return std::max(std::abs((scale - 1) * low + offset - shift),
-                            std::abs((scale - 1) * high + offset - shift));
-        };
-        if (std::abs(shift_x) < picture.width() + box.x2 && std::abs(shift_y) < picture.height() + box.y2 &&
-            off_by(map.xx, map.x0, shift_x, box.x1, box.x2) <= SNAP &&
-            off_by(map.yy, map.y0, shift_y, box.y1, box.y2) <= SNAP) {
-            pixman_transform_t identity;
-            pixman_transform_init_identity(&identity);
-            pixman_image_set_transform(image, &identity);
-            pixman_image_set_filter(image, PIXMAN_FILTER_NEAREST, nullptr, 0);
-            return Placed{box.x1 + static_cast<int>(shift_x), box.y1 + static_cast<int>(shift_y)};
-        }
+    const double middle_x = (box.x1 + box.x2) / 2.0;
+    const double middle_y = (box.y1 + box.y2) / 2.0;
+    const double shift_x = std::round((map.xx - 1) * middle_x + map.x0);
+    const double shift_y = std::round((map.yy - 1) * middle_y + map.y0);
+    const auto off_by = [](double scale, double offset, double shift, int low, int high) {
+        return std::max(std::abs((scale - 1) * low + offset - shift), std::abs((scale - 1) * high + offset - shift));
+    };
+    if (std::abs(shift_x) < picture.width() + box.x2 && std::abs(shift_y) < picture.height() + box.y2 &&
+        off_by(map.xx, map.x0, shift_x, box.x1, box.x2) <= SNAP &&
+        off_by(map.yy, map.y0, shift_y, box.y1, box.y2) <= SNAP) {
+        pixman_transform_t identity;
+        pixman_transform_init_identity(&identity);
+        pixman_image_set_transform(image, &identity);
+        pixman_image_set_filter(image, PIXMAN_FILTER_NEAREST, nullptr, 0);
+        return Placed{box.x1 + static_cast<int>(shift_x), box.y1 + static_cast<int>(shift_y)};
     }
-    const double x0 = map.x0 + map.xx * box.x1 + map.xy * box.y1;
-    const double y0 = map.y0 + map.yx * box.x1 + map.yy * box.y1;
-    const pixman_f_transform wide{{{map.xx, map.xy, x0}, {map.yx, map.yy, y0}, {0, 0, 1}}};
+    const pixman_f_transform wide{
+        {{map.xx, 0, map.x0 + map.xx * box.x1}, {0, map.yy, map.y0 + map.yy * box.y1}, {0, 0, 1}}};
     pixman_transform_t transform;
     if (!pixman_transform_from_pixman_f_transform(&transform, &wide)) return std::nullopt;
     pixman_image_set_transform(image, &transform);
     pixman_image_set_filter(image, PIXMAN_FILTER_BILINEAR, nullptr, 0);
     return Placed{};
+}
+
+// Two texels side by side, channel by channel, in 16 bits each, so that one multiplication weighs all eight.
+using TexelPair = std::uint16_t __attribute__((vector_size(16)));
+using PairBytes = std::uint8_t __attribute__((vector_size(8)));
+using TexelChannels = std::uint16_t __attribute__((vector_size(8)));
+using TexelBytes = std::uint8_t __attribute__((vector_size(4)));
+
+TexelPair pair_at(const std::uint32_t* left) {
+    PairBytes bytes;
+    std::memcpy(&bytes, left, sizeof bytes);
+    return __builtin_convertvector(bytes, TexelPair);
+}
+
+TexelPair pair_of(std::uint32_t left, std::uint32_t right) {
+    const std::array both{left, right};
+    return pair_at(both.data());
+}
+
+// The filtered pixel from the texels above and below it, `across` and `down` 256ths of the way from the first.
+std::uint32_t filtered(TexelPair above, TexelPair below, std::uint16_t across, std::uint16_t down) {
+    constexpr std::uint16_t ONE = 256;
+    constexpr std::uint16_t HALF = ONE / 2;
+    // The left texel's weight in the first four, the right one's in the last four.
+    constexpr TexelPair LEFT{ONE, ONE, ONE, ONE, 0, 0, 0, 0};
+    constexpr TexelPair TOWARDS_RIGHT{0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 1, 1, 1, 1};
+    const TexelPair column = (above * static_cast<std::uint16_t>(ONE - down) + below * down + HALF) >> 8;
+    const TexelPair weighed = column * (LEFT + TOWARDS_RIGHT * across);
+    const TexelChannels pixel = (__builtin_shufflevector(weighed, weighed, 0, 1, 2, 3) +
+                                 __builtin_shufflevector(weighed, weighed, 4, 5, 6, 7) + HALF) >>
+                                8;
+    const TexelBytes bytes = __builtin_convertvector(pixel, TexelBytes);
+    std::uint32_t result = 0;
+    std::memcpy(&result, &bytes, sizeof result);
+    return result;
+}
+
+// The largest map that the resampler's fixed point holds, in texels a pixel and texels.
+constexpr double MOST_SCALE = 1 << 15;
+constexpr double MOST_OFFSET = 1 << 30;
+
+// Fills the pixels of `boxes` in `out`, whose first pixel is the top left corner of `extents`, with the picture under
+// `map`, filtered as GL filters it: each pixel's centre goes through the map to a point among four texels, which are
+// weighed by how near it lies, and past its edge the picture goes on as its edge does. The compositor filters a turned
+// picture a texel at a time, several times slower. Each pixel is found from its row's first, whatever box it lies in,
+// so that every band resamples it alike.
+void resample(const SoftwarePicture& picture, const TexelMap& map, std::span<const pixman_box32_t> boxes,
+              const pixman_box32_t& extents, std::uint32_t* out) {
+    constexpr double ONE = 1 << 16;
+    const std::uint32_t* texels = pixman_image_get_data(picture.image());
+    const std::int64_t width = picture.width();
+    const std::int64_t last_column = width - 1;
+    const std::int64_t last_row = picture.height() - 1;
+    const auto step_x = static_cast<std::int64_t>(std::llround(map.xx * ONE));
+    const auto step_y = static_cast<std::int64_t>(std::llround(map.yx * ONE));
+    const int stride = extents.x2 - extents.x1;
+    for (const pixman_box32_t& box : boxes) {
+        for (int y = box.y1; y < box.y2; ++y) {
+            // The point under the row's first pixel's centre, less half a texel to the four texels around it.
+            const double middle = y + HALF_PIXEL;
+            std::int64_t u = std::llround((map.xy * middle + map.x0 + map.xx * HALF_PIXEL - HALF_PIXEL) * ONE);
+            std::int64_t v = std::llround((map.yy * middle + map.y0 + map.yx * HALF_PIXEL - HALF_PIXEL) * ONE);
+            u += step_x * box.x1;
+            v += step_y * box.x1;
+            const int count = box.x2 - box.x1;
+            const std::int64_t last_u = u + step_x * (count - 1);
+            const std::int64_t last_v = v + step_y * (count - 1);
+            // Where the row reaches no edge, each pixel's four texels are read as they lie.
+            const bool inside = std::min(u, last_u) >= 0 && std::max(u, last_u) >> 16 < last_column &&
+                                std::min(v, last_v) >= 0 && std::max(v, last_v) >> 16 < last_row;
+            std::uint32_t* pixel = out + static_cast<std::ptrdiff_t>(y - extents.y1) * stride + (box.x1 - extents.x1);
+            for (int x = 0; x < count; ++x, u += step_x, v += step_y) {
+                const std::int64_t column = u >> 16;
+                const std::int64_t row = v >> 16;
+                const auto across = static_cast<std::uint16_t>(u >> 8 & FULL);
+                const auto down = static_cast<std::uint16_t>(v >> 8 & FULL);
+                if (inside) {
+                    const std::uint32_t* above = texels + row * width + column;
+                    pixel[x] = filtered(pair_at(above), pair_at(above + width), across, down);
+                    continue;
+                }
+                const std::uint32_t* above = texels + std::clamp(row, std::int64_t{0}, last_row) * width;
+                const std::uint32_t* below = texels + std::clamp(row + 1, std::int64_t{0}, last_row) * width;
+                const std::int64_t left = std::clamp(column, std::int64_t{0}, last_column);
+                const std::int64_t right = std::clamp(column + 1, std::int64_t{0}, last_column);
+                pixel[x] =
+                    filtered(pair_of(above[left], above[right]), pair_of(below[left], below[right]), across, down);
+            }
+        }
+    }
 }
 
 // Where a polygon's picture is placed from: the box of pixels that its corners span, within `bounds`. It depends on
@@ -539,17 +628,34 @@ void SoftwareComposer::draw_polygon(int index, SoftwarePicture& picture, std::sp
     pixman_region32_intersect(&lane.clip, &lane.cover, &lane.changed);
     if (!pixman_region32_not_empty(&lane.clip)) return;
     const pixman_box32_t box = *pixman_region32_extents(&lane.clip);
-    const pixman_box32_t from = placement_box(corners, *pixman_region32_extents(&changed_));
     pixman_image_t* image = picture.lane_image(index);
     if (!image) return;
+    // Where the compositor cannot filter the picture fast, it is resampled into the lane's own room first.
+    const pixman_box32_t from = placement_box(corners, *pixman_region32_extents(&changed_));
     const std::optional<Placed> placed = place(picture, image, *map, from);
-    if (!placed) return;
+    PixmanImage resampled;
+    if (!placed && !picture.opaque_white()) {
+        if (std::max({std::abs(map->xx), std::abs(map->xy), std::abs(map->yx), std::abs(map->yy)}) > MOST_SCALE ||
+            std::max(std::abs(map->x0), std::abs(map->y0)) > MOST_OFFSET) {
+            return;
+        }
+        const int width = box.x2 - box.x1;
+        const int height = box.y2 - box.y1;
+        lane.resampled.resize(static_cast<std::size_t>(width) * height);
+        resampled.reset(
+            pixman_image_create_bits(PIXMAN_a8r8g8b8, width, height, lane.resampled.data(), width * BYTES_PER_PIXEL));
+        if (!resampled) return;
+        int count = 0;
+        const pixman_box32_t* boxes = pixman_region32_rectangles(&lane.clip, &count);
+        resample(picture, *map, std::span(boxes, static_cast<std::size_t>(count)), box, lane.resampled.data());
+        image = resampled.get();
+    }
     pixman_image_set_clip_region32(lane.target.get(), &lane.clip);
 
     const Paint& paint = corners[0]->paint;
     const bool additive = adds_light(paint);
-    const int source_x = placed->x + box.x1 - from.x1;
-    const int source_y = placed->y + box.y1 - from.y1;
+    const int source_x = placed ? placed->x + box.x1 - from.x1 : 0;
+    const int source_y = placed ? placed->y + box.y1 - from.y1 : 0;
     const auto compose = [&](pixman_op_t op, pixman_image_t* source, pixman_image_t* mask) {
         // An image of one colour takes no notice of where it starts.
         pixman_image_composite32(op, source, mask, lane.target.get(), source_x, source_y, source_x, source_y, box.x1,

@@ -111,6 +111,7 @@ private:
         pixman_region32_t clip;
         pixman_region32_t cover;
         std::vector<pixman_box32_t> rows;
+        std::vector<std::uint32_t> resampled;  // a polygon's picture, filtered to its pixels
         pixman_box32_t band{};
     };
 
