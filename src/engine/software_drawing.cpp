@@ -216,19 +216,30 @@ using PairBytes = std::uint8_t __attribute__((vector_size(8)));
 using TexelChannels = std::uint16_t __attribute__((vector_size(8)));
 using TexelBytes = std::uint8_t __attribute__((vector_size(4)));
 
-TexelPair pair_at(const std::uint32_t* left) {
-    PairBytes bytes;
-    std::memcpy(&bytes, left, sizeof bytes);
-    return __builtin_convertvector(bytes, TexelPair);
+// Two texels side by side as they lie in memory, the left one first.
+std::uint64_t pair_at(const std::uint32_t* left) {
+    std::uint64_t both = 0;
+    std::memcpy(&both, left, sizeof both);
+    return both;
 }
 
-TexelPair pair_of(std::uint32_t left, std::uint32_t right) {
+std::uint64_t pair_of(std::uint32_t left, std::uint32_t right) {
     const std::array both{left, right};
     return pair_at(both.data());
 }
 
+TexelPair widened(std::uint64_t pair) {
+    PairBytes bytes;
+    std::memcpy(&bytes, &pair, sizeof bytes);
+    return __builtin_convertvector(bytes, TexelPair);
+}
+
 // The filtered pixel from the texels above and below it, `across` and `down` 256ths of the way from the first.
-std::uint32_t filtered(TexelPair above, TexelPair below, std::uint16_t across, std::uint16_t down) {
+std::uint32_t filtered(std::uint64_t above_pair, std::uint64_t below_pair, std::uint16_t across, std::uint16_t down) {
+    // Where a picture is clear, as a good part of any picture of something round or turned is, nothing is weighed.
+    if ((above_pair | below_pair) == 0) return 0;
+    const TexelPair above = widened(above_pair);
+    const TexelPair below = widened(below_pair);
     constexpr std::uint16_t ONE = 256;
     constexpr std::uint16_t HALF = ONE / 2;
     // The left texel's weight in the first four, the right one's in the last four.
@@ -470,13 +481,14 @@ SDL_Texture* SoftwarePicture::straight_texture(SDL_Renderer* renderer) {
     return straight_;
 }
 
-std::unique_ptr<SoftwareComposer> SoftwareComposer::make(Size pixels, int lanes) {
+std::unique_ptr<SoftwareComposer> SoftwareComposer::make(Size pixels, int lanes, long pixels_per_lane) {
     const int width = static_cast<int>(std::ceil(pixels.width));
     const int height = static_cast<int>(std::ceil(pixels.height));
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_XRGB8888);
     if (!surface) return nullptr;
     SDL_FillRect(surface, nullptr, 0);
     std::unique_ptr<SoftwareComposer> composer(new SoftwareComposer(surface, std::max(1, lanes)));
+    composer->pixels_per_lane_ = std::max(1L, pixels_per_lane);
     for (Lane& lane : composer->lanes_) {
         lane.target.reset(pixman_image_create_bits(PIXMAN_x8r8g8b8, width, height,
                                                    static_cast<std::uint32_t*>(surface->pixels), surface->pitch));
@@ -530,13 +542,17 @@ void SoftwareComposer::draw(SoftwarePicture& picture, std::span<const Vertex> ve
     batches_.push_back({&picture, vertices, indices});
 }
 
+// Lanes in proportion to the changed pixels: together they take more of the processor than one lane alone.
 void SoftwareComposer::finish() {
-    const int lanes = static_cast<int>(lanes_.size());
-    if (lanes == 1) {
+    long changed = 0;
+    for (const PixelRect& rect : changed_rects_) changed += static_cast<long>(rect.width) * rect.height;
+    busy_lanes_ = static_cast<int>(
+        std::clamp((changed + pixels_per_lane_ - 1) / pixels_per_lane_, 1L, static_cast<long>(lanes_.size())));
+    if (busy_lanes_ == 1) {
         compose_band(0, {0, 0, surface_->w, surface_->h});
     } else {
-        for (const Batch& batch : batches_) batch.picture->make_lanes(lanes);
-        cut_bands(lanes * BANDS_PER_LANE);
+        for (const Batch& batch : batches_) batch.picture->make_lanes(busy_lanes_);
+        cut_bands(busy_lanes_ * BANDS_PER_LANE);
         next_band_ = 0;
         if (threads_.empty()) start_threads();
         if (!threads_.empty()) start_->arrive_and_wait();
@@ -595,6 +611,7 @@ void SoftwareComposer::start_threads() {
 }
 
 void SoftwareComposer::run_lane(int lane) {
+    if (lane >= busy_lanes_) return;
     for (std::size_t band = next_band_++; band < bands_.size(); band = next_band_++) compose_band(lane, bands_[band]);
 }
 
@@ -616,11 +633,36 @@ void SoftwareComposer::compose_band(int index, const pixman_box32_t& band) {
     pixman_image_set_clip_region32(lane.target.get(), nullptr);
 }
 
-void SoftwareComposer::draw_polygon(int index, SoftwarePicture& picture, std::span<const Vertex* const> corners) {
-    const std::optional<TexelMap> map = painted_alike(corners) ? texel_map(corners, picture) : std::nullopt;
-    if (!map) return draw_fallback(index, picture, corners);
+SoftwareComposer::Bounds SoftwareComposer::bounds_of(std::span<const Vertex* const> corners) {
+    Bounds bounds{std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest(),
+                  std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest()};
+    for (const Vertex* corner : corners) {
+        bounds.left = std::min(bounds.left, corner->position.x);
+        bounds.right = std::max(bounds.right, corner->position.x);
+        bounds.top = std::min(bounds.top, corner->position.y);
+        bounds.bottom = std::max(bounds.bottom, corner->position.y);
+    }
+    return bounds;
+}
 
+bool SoftwareComposer::holds_top_row(const Lane& lane, const Bounds& bounds) const {
+    const int top_row = std::clamp(first_pixel_from(bounds.top, 0, surface_->h), 0, surface_->h - 1);
+    return lane.band.y1 <= top_row && top_row < lane.band.y2;
+}
+
+void SoftwareComposer::draw_polygon(int index, SoftwarePicture& picture, std::span<const Vertex* const> corners) {
     Lane& lane = lanes_[static_cast<std::size_t>(index)];
+    // What reaches no changed pixel of the band is passed over, but in the band that holds its top row, where the
+    // fallback renderer counts what it draws.
+    const Bounds bounds = bounds_of(corners);
+    const pixman_box32_t& reach = *pixman_region32_extents(&lane.changed);
+    if ((bounds.right < reach.x1 || bounds.left > reach.x2 || bounds.bottom < reach.y1 || bounds.top > reach.y2) &&
+        !holds_top_row(lane, bounds)) {
+        return;
+    }
+    const std::optional<TexelMap> map = painted_alike(corners) ? texel_map(corners, picture) : std::nullopt;
+    if (!map) return draw_fallback(index, picture, corners, bounds);
+
     cover_rows(corners, *pixman_region32_extents(&lane.changed), lane.rows);
     if (lane.rows.empty()) return;
     pixman_region32_fini(&lane.cover);
@@ -641,7 +683,8 @@ void SoftwareComposer::draw_polygon(int index, SoftwarePicture& picture, std::sp
         }
         const int width = box.x2 - box.x1;
         const int height = box.y2 - box.y1;
-        lane.resampled.resize(static_cast<std::size_t>(width) * height);
+        if (lane.resampled.size() < static_cast<std::size_t>(width) * height)
+            lane.resampled.resize(static_cast<std::size_t>(width) * height);
         resampled.reset(
             pixman_image_create_bits(PIXMAN_a8r8g8b8, width, height, lane.resampled.data(), width * BYTES_PER_PIXEL));
         if (!resampled) return;
@@ -689,21 +732,12 @@ void SoftwareComposer::draw_polygon(int index, SoftwarePicture& picture, std::sp
 // What the compositor cannot draw, several paints across one polygon or a picture that no affine map lays on it, SDL's
 // software renderer draws on the same surface, in each changed rectangle of the band that the polygon reaches. The
 // lanes take turns with it, each clipped to its own band.
-void SoftwareComposer::draw_fallback(int index, SoftwarePicture& picture, std::span<const Vertex* const> corners) {
+void SoftwareComposer::draw_fallback(int index, SoftwarePicture& picture, std::span<const Vertex* const> corners,
+                                     const Bounds& bounds) {
     const Lane& lane = lanes_[static_cast<std::size_t>(index)];
-    float left = std::numeric_limits<float>::max();
-    float right = std::numeric_limits<float>::lowest();
-    float top = left;
-    float bottom = right;
-    for (const Vertex* corner : corners) {
-        left = std::min(left, corner->position.x);
-        right = std::max(right, corner->position.x);
-        top = std::min(top, corner->position.y);
-        bottom = std::max(bottom, corner->position.y);
-    }
+    const auto [left, right, top, bottom] = bounds;
     // Counted once, by the band that holds its top row.
-    const int top_row = std::clamp(first_pixel_from(top, 0, surface_->h), 0, surface_->h - 1);
-    if (lane.band.y1 <= top_row && top_row < lane.band.y2) ++fallback_polygons_;
+    if (holds_top_row(lane, bounds)) ++fallback_polygons_;
     const bool additive = std::ranges::all_of(corners, [](const Vertex* corner) { return adds_light(corner->paint); });
     int cuts = 1;
     for (std::size_t i = 1; i + 1 < corners.size() && cuts > 0; ++i) {

@@ -47,9 +47,11 @@ std::array<engine::Vertex, 4> quad(engine::Vec2 middle, double angle, double sca
     return corners;
 }
 
-// Two frames, the second changing only some rectangles, composed in `lanes` lanes: the surface's rows, as they end.
+// Two frames, the second changing only some rectangles, composed in up to `lanes` lanes, one for each 8000 changed
+// pixels: the whole first frame in all of them, the second in fewer. The surface's rows, as they end.
 std::vector<std::uint8_t> composed(int lanes) {
-    const auto composer = engine::SoftwareComposer::make({WIDTH, HEIGHT}, lanes);
+    constexpr long PIXELS_PER_LANE = 8000;
+    const auto composer = engine::SoftwareComposer::make({WIDTH, HEIGHT}, lanes, PIXELS_PER_LANE);
     // After the composer, whose fallback renderer holds its straight copy.
     const auto picture = engine::SoftwarePicture::make(SIDE, SIDE);
     if (!composer || !picture) return {};
