@@ -688,12 +688,14 @@ void SoftwareComposer::draw_polygon(int index, SoftwarePicture& picture, std::sp
         resampled.reset(
             pixman_image_create_bits(PIXMAN_a8r8g8b8, width, height, lane.resampled.data(), width * BYTES_PER_PIXEL));
         if (!resampled) return;
+        // Clear outside the polygon's pixels, so that the whole box is composed at once: clear pixels change nothing.
+        std::fill_n(lane.resampled.begin(), static_cast<std::size_t>(width) * height, 0);
         int count = 0;
         const pixman_box32_t* boxes = pixman_region32_rectangles(&lane.clip, &count);
         resample(picture, *map, std::span(boxes, static_cast<std::size_t>(count)), box, lane.resampled.data());
         image = resampled.get();
     }
-    pixman_image_set_clip_region32(lane.target.get(), &lane.clip);
+    pixman_image_set_clip_region32(lane.target.get(), resampled ? nullptr : &lane.clip);
 
     const Paint& paint = corners[0]->paint;
     const bool additive = adds_light(paint);
