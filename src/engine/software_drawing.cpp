@@ -358,7 +358,7 @@ void for_each_polygon(std::span<const Vertex> vertices, std::span<const int> ind
 // A frame is cut into this many bands for each lane, so that a lane whose bands hold less to compose takes more.
 constexpr int BANDS_PER_LANE = 3;
 // More lanes than this gain little, and take cores from the rest of the machine.
-constexpr int MOST_LANES = 4;
+constexpr int MOST_LANES = 3;
 
 // A vertex's paint holds alpha 0 and some colour when it adds light (see Paint).
 bool adds_light(const Paint& paint) { return paint.a == 0; }

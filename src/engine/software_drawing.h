@@ -79,7 +79,7 @@ public:
     // Lanes enough for a frame at 1920x1080 to keep up; no more, since each costs a thread.
     static int lanes_by_default();
     // A frame takes a lane for each this many changed pixels, up to the composer's lanes.
-    static constexpr long CHANGED_PIXELS_PER_LANE = 160000;
+    static constexpr long CHANGED_PIXELS_PER_LANE = 100000;
     // A black picture of that size, composed in up to `lanes` lanes; null when none could be made.
     static std::unique_ptr<SoftwareComposer> make(Size pixels, int lanes = lanes_by_default(),
                                                   long pixels_per_lane = CHANGED_PIXELS_PER_LANE);
