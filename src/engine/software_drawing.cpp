@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <mutex>
 #include <optional>
@@ -176,39 +177,138 @@ struct Placed {
     int y = 0;
 };
 
-// Places the picture under `map` for a composition of `box`, and filters it as GL does. Nothing where the map is
-// beyond what the compositor can hold.
+// Places the picture under `map` for a composition of `box`, and filters it as GL does, where the compositor does that
+// fast: copied texel for pixel, or upright and scaled. Nothing for a picture turned, flipped or beyond what the
+// compositor can hold, which it would filter a texel at a time, several times slower.
 std::optional<Placed> place(const SoftwarePicture& picture, pixman_image_t* image, const TexelMap& map,
                             const pixman_box32_t& box) {
+    if (map.xy != 0 || map.yx != 0 || map.xx <= 0 || map.yy <= 0) return std::nullopt;
     // Texel for pixel, give or take SNAP, filtering changes next to nothing and costs much. The texel that a pixel's
     // centre lies off by least from the map's, across the box.
-    if (map.xy == 0 && map.yx == 0) {
-        const double middle_x = (box.x1 + box.x2) / 2.0;
-        const double middle_y = (box.y1 + box.y2) / 2.0;
-        const double shift_x = std::round((map.xx - 1) * middle_x + map.x0);
-        const double shift_y = std::round((map.yy - 1) * middle_y + map.y0);
-        const auto off_by = [](double scale, double offset, double shift, int low, int high) {
-            return std::max(std::abs((scale - 1) * low + offset - shift),
-                            std::abs((scale - 1) * high + offset - shift));
-        };
-        if (std::abs(shift_x) < picture.width() + box.x2 && std::abs(shift_y) < picture.height() + box.y2 &&
-            off_by(map.xx, map.x0, shift_x, box.x1, box.x2) <= SNAP &&
-            off_by(map.yy, map.y0, shift_y, box.y1, box.y2) <= SNAP) {
-            pixman_transform_t identity;
-            pixman_transform_init_identity(&identity);
-            pixman_image_set_transform(image, &identity);
-            pixman_image_set_filter(image, PIXMAN_FILTER_NEAREST, nullptr, 0);
-            return Placed{box.x1 + static_cast<int>(shift_x), box.y1 + static_cast<int>(shift_y)};
-        }
+    const double middle_x = (box.x1 + box.x2) / 2.0;
+    const double middle_y = (box.y1 + box.y2) / 2.0;
+    const double shift_x = std::round((map.xx - 1) * middle_x + map.x0);
+    const double shift_y = std::round((map.yy - 1) * middle_y + map.y0);
+    const auto off_by = [](double scale, double offset, double shift, int low, int high) {
+        return std::max(std::abs((scale - 1) * low + offset - shift), std::abs((scale - 1) * high + offset - shift));
+    };
+    if (std::abs(shift_x) < picture.width() + box.x2 && std::abs(shift_y) < picture.height() + box.y2 &&
+        off_by(map.xx, map.x0, shift_x, box.x1, box.x2) <= SNAP &&
+        off_by(map.yy, map.y0, shift_y, box.y1, box.y2) <= SNAP) {
+        pixman_transform_t identity;
+        pixman_transform_init_identity(&identity);
+        pixman_image_set_transform(image, &identity);
+        pixman_image_set_filter(image, PIXMAN_FILTER_NEAREST, nullptr, 0);
+        return Placed{box.x1 + static_cast<int>(shift_x), box.y1 + static_cast<int>(shift_y)};
     }
-    const double x0 = map.x0 + map.xx * box.x1 + map.xy * box.y1;
-    const double y0 = map.y0 + map.yx * box.x1 + map.yy * box.y1;
-    const pixman_f_transform wide{{{map.xx, map.xy, x0}, {map.yx, map.yy, y0}, {0, 0, 1}}};
+    const pixman_f_transform wide{
+        {{map.xx, 0, map.x0 + map.xx * box.x1}, {0, map.yy, map.y0 + map.yy * box.y1}, {0, 0, 1}}};
     pixman_transform_t transform;
     if (!pixman_transform_from_pixman_f_transform(&transform, &wide)) return std::nullopt;
     pixman_image_set_transform(image, &transform);
     pixman_image_set_filter(image, PIXMAN_FILTER_BILINEAR, nullptr, 0);
     return Placed{};
+}
+
+// Two texels side by side, channel by channel, in 16 bits each, so that one multiplication weighs all eight.
+using TexelPair = std::uint16_t __attribute__((vector_size(16)));
+using PairBytes = std::uint8_t __attribute__((vector_size(8)));
+using TexelChannels = std::uint16_t __attribute__((vector_size(8)));
+using TexelBytes = std::uint8_t __attribute__((vector_size(4)));
+
+// Two texels side by side as they lie in memory, the left one first.
+std::uint64_t pair_at(const std::uint32_t* left) {
+    std::uint64_t both = 0;
+    std::memcpy(&both, left, sizeof both);
+    return both;
+}
+
+std::uint64_t pair_of(std::uint32_t left, std::uint32_t right) {
+    const std::array both{left, right};
+    return pair_at(both.data());
+}
+
+TexelPair widened(std::uint64_t pair) {
+    PairBytes bytes;
+    std::memcpy(&bytes, &pair, sizeof bytes);
+    return __builtin_convertvector(bytes, TexelPair);
+}
+
+// The filtered pixel from the texels above and below it, `across` and `down` 256ths of the way from the first.
+std::uint32_t filtered(std::uint64_t above_pair, std::uint64_t below_pair, std::uint16_t across, std::uint16_t down) {
+    // Where a picture is clear, as a good part of any picture of something round or turned is, nothing is weighed.
+    if ((above_pair | below_pair) == 0) return 0;
+    const TexelPair above = widened(above_pair);
+    const TexelPair below = widened(below_pair);
+    constexpr std::uint16_t ONE = 256;
+    constexpr std::uint16_t HALF = ONE / 2;
+    // The left texel's weight in the first four, the right one's in the last four.
+    constexpr TexelPair LEFT{ONE, ONE, ONE, ONE, 0, 0, 0, 0};
+    constexpr TexelPair TOWARDS_RIGHT{0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 1, 1, 1, 1};
+    const TexelPair column = (above * static_cast<std::uint16_t>(ONE - down) + below * down + HALF) >> 8;
+    const TexelPair weighed = column * (LEFT + TOWARDS_RIGHT * across);
+    const TexelChannels pixel = (__builtin_shufflevector(weighed, weighed, 0, 1, 2, 3) +
+                                 __builtin_shufflevector(weighed, weighed, 4, 5, 6, 7) + HALF) >>
+                                8;
+    const TexelBytes bytes = __builtin_convertvector(pixel, TexelBytes);
+    std::uint32_t result = 0;
+    std::memcpy(&result, &bytes, sizeof result);
+    return result;
+}
+
+// The largest map that the resampler's fixed point holds, in texels a pixel and texels.
+constexpr double MOST_SCALE = 1 << 15;
+constexpr double MOST_OFFSET = 1 << 30;
+
+// Fills the pixels of `boxes` in `out`, whose first pixel is the top left corner of `extents`, with the picture under
+// `map`, filtered as GL filters it: each pixel's centre goes through the map to a point among four texels, which are
+// weighed by how near it lies, and past its edge the picture goes on as its edge does. The compositor filters a turned
+// picture a texel at a time, several times slower. Each pixel is found from its row's first, whatever box it lies in,
+// so that every band resamples it alike.
+void resample(const SoftwarePicture& picture, const TexelMap& map, std::span<const pixman_box32_t> boxes,
+              const pixman_box32_t& extents, std::uint32_t* out) {
+    constexpr double ONE = 1 << 16;
+    const std::uint32_t* texels = pixman_image_get_data(picture.image());
+    const std::int64_t width = picture.width();
+    const std::int64_t last_column = width - 1;
+    const std::int64_t last_row = picture.height() - 1;
+    const auto step_x = static_cast<std::int64_t>(std::llround(map.xx * ONE));
+    const auto step_y = static_cast<std::int64_t>(std::llround(map.yx * ONE));
+    const int stride = extents.x2 - extents.x1;
+    for (const pixman_box32_t& box : boxes) {
+        for (int y = box.y1; y < box.y2; ++y) {
+            // The point under the row's first pixel's centre, less half a texel to the four texels around it.
+            const double middle = y + HALF_PIXEL;
+            std::int64_t u = std::llround((map.xy * middle + map.x0 + map.xx * HALF_PIXEL - HALF_PIXEL) * ONE);
+            std::int64_t v = std::llround((map.yy * middle + map.y0 + map.yx * HALF_PIXEL - HALF_PIXEL) * ONE);
+            u += step_x * box.x1;
+            v += step_y * box.x1;
+            const int count = box.x2 - box.x1;
+            const std::int64_t last_u = u + step_x * (count - 1);
+            const std::int64_t last_v = v + step_y * (count - 1);
+            // Where the row reaches no edge, each pixel's four texels are read as they lie.
+            const bool inside = std::min(u, last_u) >= 0 && std::max(u, last_u) >> 16 < last_column &&
+                                std::min(v, last_v) >= 0 && std::max(v, last_v) >> 16 < last_row;
+            std::uint32_t* pixel = out + static_cast<std::ptrdiff_t>(y - extents.y1) * stride + (box.x1 - extents.x1);
+            for (int x = 0; x < count; ++x, u += step_x, v += step_y) {
+                const std::int64_t column = u >> 16;
+                const std::int64_t row = v >> 16;
+                const auto across = static_cast<std::uint16_t>(u >> 8 & FULL);
+                const auto down = static_cast<std::uint16_t>(v >> 8 & FULL);
+                if (inside) {
+                    const std::uint32_t* above = texels + row * width + column;
+                    pixel[x] = filtered(pair_at(above), pair_at(above + width), across, down);
+                    continue;
+                }
+                const std::uint32_t* above = texels + std::clamp(row, std::int64_t{0}, last_row) * width;
+                const std::uint32_t* below = texels + std::clamp(row + 1, std::int64_t{0}, last_row) * width;
+                const std::int64_t left = std::clamp(column, std::int64_t{0}, last_column);
+                const std::int64_t right = std::clamp(column + 1, std::int64_t{0}, last_column);
+                pixel[x] =
+                    filtered(pair_of(above[left], above[right]), pair_of(below[left], below[right]), across, down);
+            }
+        }
+    }
 }
 
 // Where a polygon's picture is placed from: the box of pixels that its corners span, within `bounds`. It depends on
@@ -258,7 +358,7 @@ void for_each_polygon(std::span<const Vertex> vertices, std::span<const int> ind
 // A frame is cut into this many bands for each lane, so that a lane whose bands hold less to compose takes more.
 constexpr int BANDS_PER_LANE = 3;
 // More lanes than this gain little, and take cores from the rest of the machine.
-constexpr int MOST_LANES = 4;
+constexpr int MOST_LANES = 3;
 
 // A vertex's paint holds alpha 0 and some colour when it adds light (see Paint).
 bool adds_light(const Paint& paint) { return paint.a == 0; }
@@ -381,13 +481,14 @@ SDL_Texture* SoftwarePicture::straight_texture(SDL_Renderer* renderer) {
     return straight_;
 }
 
-std::unique_ptr<SoftwareComposer> SoftwareComposer::make(Size pixels, int lanes) {
+std::unique_ptr<SoftwareComposer> SoftwareComposer::make(Size pixels, int lanes, long pixels_per_lane) {
     const int width = static_cast<int>(std::ceil(pixels.width));
     const int height = static_cast<int>(std::ceil(pixels.height));
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_XRGB8888);
     if (!surface) return nullptr;
     SDL_FillRect(surface, nullptr, 0);
     std::unique_ptr<SoftwareComposer> composer(new SoftwareComposer(surface, std::max(1, lanes)));
+    composer->pixels_per_lane_ = std::max(1L, pixels_per_lane);
     for (Lane& lane : composer->lanes_) {
         lane.target.reset(pixman_image_create_bits(PIXMAN_x8r8g8b8, width, height,
                                                    static_cast<std::uint32_t*>(surface->pixels), surface->pitch));
@@ -441,13 +542,17 @@ void SoftwareComposer::draw(SoftwarePicture& picture, std::span<const Vertex> ve
     batches_.push_back({&picture, vertices, indices});
 }
 
+// Lanes in proportion to the changed pixels: together they take more of the processor than one lane alone.
 void SoftwareComposer::finish() {
-    const int lanes = static_cast<int>(lanes_.size());
-    if (lanes == 1) {
+    long changed = 0;
+    for (const PixelRect& rect : changed_rects_) changed += static_cast<long>(rect.width) * rect.height;
+    busy_lanes_ = static_cast<int>(
+        std::clamp((changed + pixels_per_lane_ - 1) / pixels_per_lane_, 1L, static_cast<long>(lanes_.size())));
+    if (busy_lanes_ == 1) {
         compose_band(0, {0, 0, surface_->w, surface_->h});
     } else {
-        for (const Batch& batch : batches_) batch.picture->make_lanes(lanes);
-        cut_bands(lanes * BANDS_PER_LANE);
+        for (const Batch& batch : batches_) batch.picture->make_lanes(busy_lanes_);
+        cut_bands(busy_lanes_ * BANDS_PER_LANE);
         next_band_ = 0;
         if (threads_.empty()) start_threads();
         if (!threads_.empty()) start_->arrive_and_wait();
@@ -506,6 +611,7 @@ void SoftwareComposer::start_threads() {
 }
 
 void SoftwareComposer::run_lane(int lane) {
+    if (lane >= busy_lanes_) return;
     for (std::size_t band = next_band_++; band < bands_.size(); band = next_band_++) compose_band(lane, bands_[band]);
 }
 
@@ -527,11 +633,36 @@ void SoftwareComposer::compose_band(int index, const pixman_box32_t& band) {
     pixman_image_set_clip_region32(lane.target.get(), nullptr);
 }
 
-void SoftwareComposer::draw_polygon(int index, SoftwarePicture& picture, std::span<const Vertex* const> corners) {
-    const std::optional<TexelMap> map = painted_alike(corners) ? texel_map(corners, picture) : std::nullopt;
-    if (!map) return draw_fallback(index, picture, corners);
+SoftwareComposer::Bounds SoftwareComposer::bounds_of(std::span<const Vertex* const> corners) {
+    Bounds bounds{std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest(),
+                  std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest()};
+    for (const Vertex* corner : corners) {
+        bounds.left = std::min(bounds.left, corner->position.x);
+        bounds.right = std::max(bounds.right, corner->position.x);
+        bounds.top = std::min(bounds.top, corner->position.y);
+        bounds.bottom = std::max(bounds.bottom, corner->position.y);
+    }
+    return bounds;
+}
 
+bool SoftwareComposer::holds_top_row(const Lane& lane, const Bounds& bounds) const {
+    const int top_row = std::clamp(first_pixel_from(bounds.top, 0, surface_->h), 0, surface_->h - 1);
+    return lane.band.y1 <= top_row && top_row < lane.band.y2;
+}
+
+void SoftwareComposer::draw_polygon(int index, SoftwarePicture& picture, std::span<const Vertex* const> corners) {
     Lane& lane = lanes_[static_cast<std::size_t>(index)];
+    // What reaches no changed pixel of the band is passed over, but in the band that holds its top row, where the
+    // fallback renderer counts what it draws.
+    const Bounds bounds = bounds_of(corners);
+    const pixman_box32_t& reach = *pixman_region32_extents(&lane.changed);
+    if ((bounds.right < reach.x1 || bounds.left > reach.x2 || bounds.bottom < reach.y1 || bounds.top > reach.y2) &&
+        !holds_top_row(lane, bounds)) {
+        return;
+    }
+    const std::optional<TexelMap> map = painted_alike(corners) ? texel_map(corners, picture) : std::nullopt;
+    if (!map) return draw_fallback(index, picture, corners, bounds);
+
     cover_rows(corners, *pixman_region32_extents(&lane.changed), lane.rows);
     if (lane.rows.empty()) return;
     pixman_region32_fini(&lane.cover);
@@ -539,17 +670,37 @@ void SoftwareComposer::draw_polygon(int index, SoftwarePicture& picture, std::sp
     pixman_region32_intersect(&lane.clip, &lane.cover, &lane.changed);
     if (!pixman_region32_not_empty(&lane.clip)) return;
     const pixman_box32_t box = *pixman_region32_extents(&lane.clip);
-    const pixman_box32_t from = placement_box(corners, *pixman_region32_extents(&changed_));
     pixman_image_t* image = picture.lane_image(index);
     if (!image) return;
+    // Where the compositor cannot filter the picture fast, it is resampled into the lane's own room first.
+    const pixman_box32_t from = placement_box(corners, *pixman_region32_extents(&changed_));
     const std::optional<Placed> placed = place(picture, image, *map, from);
-    if (!placed) return;
-    pixman_image_set_clip_region32(lane.target.get(), &lane.clip);
+    PixmanImage resampled;
+    if (!placed && !picture.opaque_white()) {
+        if (std::max({std::abs(map->xx), std::abs(map->xy), std::abs(map->yx), std::abs(map->yy)}) > MOST_SCALE ||
+            std::max(std::abs(map->x0), std::abs(map->y0)) > MOST_OFFSET) {
+            return;
+        }
+        const int width = box.x2 - box.x1;
+        const int height = box.y2 - box.y1;
+        if (lane.resampled.size() < static_cast<std::size_t>(width) * height)
+            lane.resampled.resize(static_cast<std::size_t>(width) * height);
+        resampled.reset(
+            pixman_image_create_bits(PIXMAN_a8r8g8b8, width, height, lane.resampled.data(), width * BYTES_PER_PIXEL));
+        if (!resampled) return;
+        // Clear outside the polygon's pixels, so that the whole box is composed at once: clear pixels change nothing.
+        std::fill_n(lane.resampled.begin(), static_cast<std::size_t>(width) * height, 0);
+        int count = 0;
+        const pixman_box32_t* boxes = pixman_region32_rectangles(&lane.clip, &count);
+        resample(picture, *map, std::span(boxes, static_cast<std::size_t>(count)), box, lane.resampled.data());
+        image = resampled.get();
+    }
+    pixman_image_set_clip_region32(lane.target.get(), resampled ? nullptr : &lane.clip);
 
     const Paint& paint = corners[0]->paint;
     const bool additive = adds_light(paint);
-    const int source_x = placed->x + box.x1 - from.x1;
-    const int source_y = placed->y + box.y1 - from.y1;
+    const int source_x = placed ? placed->x + box.x1 - from.x1 : 0;
+    const int source_y = placed ? placed->y + box.y1 - from.y1 : 0;
     const auto compose = [&](pixman_op_t op, pixman_image_t* source, pixman_image_t* mask) {
         // An image of one colour takes no notice of where it starts.
         pixman_image_composite32(op, source, mask, lane.target.get(), source_x, source_y, source_x, source_y, box.x1,
@@ -583,21 +734,12 @@ void SoftwareComposer::draw_polygon(int index, SoftwarePicture& picture, std::sp
 // What the compositor cannot draw, several paints across one polygon or a picture that no affine map lays on it, SDL's
 // software renderer draws on the same surface, in each changed rectangle of the band that the polygon reaches. The
 // lanes take turns with it, each clipped to its own band.
-void SoftwareComposer::draw_fallback(int index, SoftwarePicture& picture, std::span<const Vertex* const> corners) {
+void SoftwareComposer::draw_fallback(int index, SoftwarePicture& picture, std::span<const Vertex* const> corners,
+                                     const Bounds& bounds) {
     const Lane& lane = lanes_[static_cast<std::size_t>(index)];
-    float left = std::numeric_limits<float>::max();
-    float right = std::numeric_limits<float>::lowest();
-    float top = left;
-    float bottom = right;
-    for (const Vertex* corner : corners) {
-        left = std::min(left, corner->position.x);
-        right = std::max(right, corner->position.x);
-        top = std::min(top, corner->position.y);
-        bottom = std::max(bottom, corner->position.y);
-    }
+    const auto [left, right, top, bottom] = bounds;
     // Counted once, by the band that holds its top row.
-    const int top_row = std::clamp(first_pixel_from(top, 0, surface_->h), 0, surface_->h - 1);
-    if (lane.band.y1 <= top_row && top_row < lane.band.y2) ++fallback_polygons_;
+    if (holds_top_row(lane, bounds)) ++fallback_polygons_;
     const bool additive = std::ranges::all_of(corners, [](const Vertex* corner) { return adds_light(corner->paint); });
     int cuts = 1;
     for (std::size_t i = 1; i + 1 < corners.size() && cuts > 0; ++i) {

@@ -78,8 +78,11 @@ class SoftwareComposer {
 public:
     // Lanes enough for a frame at 1920x1080 to keep up; no more, since each costs a thread.
     static int lanes_by_default();
-    // A black picture of that size, composed in `lanes` lanes; null when none could be made.
-    static std::unique_ptr<SoftwareComposer> make(Size pixels, int lanes = lanes_by_default());
+    // A frame takes a lane for each this many changed pixels, up to the composer's lanes.
+    static constexpr long CHANGED_PIXELS_PER_LANE = 100000;
+    // A black picture of that size, composed in up to `lanes` lanes; null when none could be made.
+    static std::unique_ptr<SoftwareComposer> make(Size pixels, int lanes = lanes_by_default(),
+                                                  long pixels_per_lane = CHANGED_PIXELS_PER_LANE);
     SoftwareComposer(const SoftwareComposer&) = delete;
     SoftwareComposer& operator=(const SoftwareComposer&) = delete;
     ~SoftwareComposer();
@@ -111,6 +114,7 @@ private:
         pixman_region32_t clip;
         pixman_region32_t cover;
         std::vector<pixman_box32_t> rows;
+        std::vector<std::uint32_t> resampled;  // a polygon's picture, filtered to its pixels
         pixman_box32_t band{};
     };
 
@@ -119,8 +123,18 @@ private:
     // Takes bands until none is left.
     void run_lane(int lane);
     void compose_band(int lane, const pixman_box32_t& band);
+    // In pixels, y down.
+    struct Bounds {
+        float left;
+        float right;
+        float top;
+        float bottom;
+    };
+    static Bounds bounds_of(std::span<const Vertex* const> corners);
+    bool holds_top_row(const Lane& lane, const Bounds& bounds) const;
     void draw_polygon(int lane, SoftwarePicture& picture, std::span<const Vertex* const> corners);
-    void draw_fallback(int lane, SoftwarePicture& picture, std::span<const Vertex* const> corners);
+    void draw_fallback(int lane, SoftwarePicture& picture, std::span<const Vertex* const> corners,
+                       const Bounds& bounds);
     void start_threads();
 
     SDL_Surface* surface_;
@@ -130,6 +144,8 @@ private:
     std::vector<PixelRect> changed_rects_;
     std::vector<Batch> batches_;
     std::vector<pixman_box32_t> bands_;
+    long pixels_per_lane_ = CHANGED_PIXELS_PER_LANE;
+    int busy_lanes_ = 1;  // this frame's
     std::atomic<std::size_t> next_band_ = 0;
     // The threads wait at `start_` for a frame, and meet at `done_` when its bands are composed.
     std::optional<std::barrier<>> start_;

@@ -31,9 +31,21 @@ std::vector<std::uint8_t> ring() {
     return rgba;
 }
 
-// A quad of the whole picture, turned by `angle` and scaled by `scale` about `middle`.
+// Where a quad's corners take the picture from: `reach` times the whole picture about its middle, mirrored left to
+// right when `flipped`.
+struct Taken {
+    double reach = 1;
+    bool flipped = false;
+
+    engine::Vec2 uv_of(double x, double y) const {
+        return {static_cast<float>(0.5 + (flipped ? 0.5 - x : x - 0.5) * reach),
+                static_cast<float>(0.5 + (y - 0.5) * reach)};
+    }
+};
+
+// A quad of the picture, turned by `angle` and scaled by `scale` about `middle`.
 std::array<engine::Vertex, 4> quad(engine::Vec2 middle, double angle, double scale, engine::Paint paint,
-                                   engine::Paint last_paint) {
+                                   engine::Paint last_paint, Taken taken = {}) {
     std::array<engine::Vertex, 4> corners{};
     constexpr std::array<engine::Vec2, 4> UV{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
     for (std::size_t i = 0; i < corners.size(); ++i) {
@@ -41,15 +53,17 @@ std::array<engine::Vertex, 4> quad(engine::Vec2 middle, double angle, double sca
         const double y = (UV[i].y - 0.5) * SIDE * scale;
         corners[i].position = {static_cast<float>(middle.x + x * std::cos(angle) - y * std::sin(angle)),
                                static_cast<float>(middle.y + x * std::sin(angle) + y * std::cos(angle))};
-        corners[i].uv = UV[i];
+        corners[i].uv = taken.uv_of(UV[i].x, UV[i].y);
         corners[i].paint = i == 3 ? last_paint : paint;
     }
     return corners;
 }
 
-// Two frames, the second changing only some rectangles, composed in `lanes` lanes: the surface's rows, as they end.
+// Two frames, the second changing only some rectangles, composed in up to `lanes` lanes, one for each 8000 changed
+// pixels: the whole first frame in all of them, the second in fewer. The surface's rows, as they end.
 std::vector<std::uint8_t> composed(int lanes) {
-    const auto composer = engine::SoftwareComposer::make({WIDTH, HEIGHT}, lanes);
+    constexpr long PIXELS_PER_LANE = 8000;
+    const auto composer = engine::SoftwareComposer::make({WIDTH, HEIGHT}, lanes, PIXELS_PER_LANE);
     // After the composer, whose fallback renderer holds its straight copy.
     const auto picture = engine::SoftwarePicture::make(SIDE, SIDE);
     if (!composer || !picture) return {};
@@ -106,6 +120,77 @@ TEST(SoftwareComposer, BandsComposeWhatOneLaneComposesPixelForPixel) {
         int differing = 0;
         for (std::size_t at = 0; at < alone.size(); ++at) differing += banded[at] != alone[at];
         EXPECT_EQ(differing, 0) << lanes << " lanes";
+    }
+}
+
+// Turned, flipped, and reaching past the picture's edge, where it goes on as its edge does: each pixel well inside the
+// quad is the picture filtered at its centre, weighed from the four nearest texels, over black.
+TEST(SoftwareComposer, FiltersTurnedAndFlippedPicturesFromTheFourNearestTexels) {
+    const std::vector<std::uint8_t> straight = ring();
+    std::vector<std::array<double, 3>> premultiplied;
+    for (std::size_t at = 0; at < straight.size(); at += 4) {
+        const int alpha = straight[at + 3];
+        premultiplied.push_back({static_cast<double>(straight[at] * alpha / 255),
+                                 static_cast<double>(straight[at + 1] * alpha / 255),
+                                 static_cast<double>(straight[at + 2] * alpha / 255)});
+    }
+    struct Case {
+        double angle;
+        double scale;
+        Taken taken;
+    };
+    for (const Case& drawn : {Case{0.4, 2.3, {}}, Case{2.9, 1.6, {.flipped = true}}, Case{0, 2.7, {.flipped = true}},
+                              Case{-0.7, 2.2, {.reach = 1.3}}}) {
+        SCOPED_TRACE(drawn.angle);
+        const auto composer = engine::SoftwareComposer::make({WIDTH, HEIGHT}, 1);
+        const auto picture = engine::SoftwarePicture::make(SIDE, SIDE);
+        ASSERT_TRUE(composer && picture);
+        picture->write_rows(0, straight);
+        const engine::Vec2 middle{101.3f, 78.6f};
+        const auto vertices =
+            quad(middle, drawn.angle, drawn.scale, {255, 255, 255, 255}, {255, 255, 255, 255}, drawn.taken);
+        const std::vector<int> indices{0, 1, 2, 0, 2, 3};
+        composer->begin(std::vector{engine::PixelRect{0, 0, WIDTH, HEIGHT}});
+        composer->draw(*picture, vertices, indices);
+        composer->finish();
+
+        const SDL_Surface& surface = *composer->surface();
+        int seen = 0;
+        for (int y = 0; y < HEIGHT; ++y) {
+            for (int x = 0; x < WIDTH; ++x) {
+                // Back from the pixel's centre to a share of the quad across and down.
+                const double dx = x + 0.5 - middle.x;
+                const double dy = y + 0.5 - middle.y;
+                const double across = (dx * std::cos(drawn.angle) + dy * std::sin(drawn.angle)) / (SIDE * drawn.scale);
+                const double down = (-dx * std::sin(drawn.angle) + dy * std::cos(drawn.angle)) / (SIDE * drawn.scale);
+                const double margin = 1.5 / (SIDE * drawn.scale);
+                if (std::max(std::abs(across), std::abs(down)) > 0.5 - margin) continue;
+                const engine::Vec2 uv = drawn.taken.uv_of(across + 0.5, down + 0.5);
+                const double u = uv.x * SIDE - 0.5;
+                const double v = uv.y * SIDE - 0.5;
+                const auto texel = [&](double column, double row) {
+                    const auto clamped = [](double at) { return std::clamp(static_cast<int>(at), 0, SIDE - 1); };
+                    return premultiplied[static_cast<std::size_t>(clamped(row) * SIDE + clamped(column))];
+                };
+                const double left = std::floor(u);
+                const double top = std::floor(v);
+                std::uint32_t pixel = 0;
+                std::memcpy(&pixel, static_cast<const std::uint8_t*>(surface.pixels) + y * surface.pitch + x * 4,
+                            sizeof pixel);
+                for (int channel = 0; channel < 3; ++channel) {
+                    const double expected =
+                        (texel(left, top)[channel] * (left + 1 - u) + texel(left + 1, top)[channel] * (u - left)) *
+                            (top + 1 - v) +
+                        (texel(left, top + 1)[channel] * (left + 1 - u) +
+                         texel(left + 1, top + 1)[channel] * (u - left)) *
+                            (v - top);
+                    const auto got = static_cast<int>(pixel >> (16 - 8 * channel) & 0xFF);
+                    ASSERT_NEAR(got, expected, 1.5) << "at " << x << ", " << y << ", channel " << channel;
+                }
+                ++seen;
+            }
+        }
+        EXPECT_GT(seen, 3000);
     }
 }
 
