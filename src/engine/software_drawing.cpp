@@ -311,25 +311,6 @@ void resample(const SoftwarePicture& picture, const TexelMap& map, std::span<con
     }
 }
 
-// Where a polygon's picture is placed from: the box of pixels that its corners span, within `bounds`. It depends on
-// the polygon and the frame alone, and not on the band in hand, so that every band places the picture alike.
-pixman_box32_t placement_box(std::span<const Vertex* const> corners, const pixman_box32_t& bounds) {
-    double left = std::numeric_limits<double>::max();
-    double right = std::numeric_limits<double>::lowest();
-    double top = left;
-    double bottom = right;
-    for (const Vertex* corner : corners) {
-        left = std::min<double>(left, corner->position.x);
-        right = std::max<double>(right, corner->position.x);
-        top = std::min<double>(top, corner->position.y);
-        bottom = std::max<double>(bottom, corner->position.y);
-    }
-    return {std::max(bounds.x1, first_pixel_from(left, bounds.x1, bounds.x2)),
-            std::max(bounds.y1, first_pixel_from(top, bounds.y1, bounds.y2)),
-            std::min(bounds.x2, first_pixel_from(right, bounds.x1, bounds.x2)),
-            std::min(bounds.y2, first_pixel_from(bottom, bounds.y1, bounds.y2))};
-}
-
 // Calls `use` with the corners of each polygon of a batch that lie at some place, laid out as in
 // SoftwareComposer::draw. A corner at no place, or at no place in the picture, gives no pixels: left out, it cannot
 // reach an int.
@@ -645,6 +626,15 @@ SoftwareComposer::Bounds SoftwareComposer::bounds_of(std::span<const Vertex* con
     return bounds;
 }
 
+// Where a polygon's picture is placed from: the box of pixels that its corners span, within `within`. It depends on
+// the polygon and the frame alone, and not on the band in hand, so that every band places the picture alike.
+pixman_box32_t SoftwareComposer::placement_box(const Bounds& polygon, const pixman_box32_t& within) {
+    return {std::max(within.x1, first_pixel_from(polygon.left, within.x1, within.x2)),
+            std::max(within.y1, first_pixel_from(polygon.top, within.y1, within.y2)),
+            std::min(within.x2, first_pixel_from(polygon.right, within.x1, within.x2)),
+            std::min(within.y2, first_pixel_from(polygon.bottom, within.y1, within.y2))};
+}
+
 bool SoftwareComposer::holds_top_row(const Lane& lane, const Bounds& bounds) const {
     const int top_row = std::clamp(first_pixel_from(bounds.top, 0, surface_->h), 0, surface_->h - 1);
     return lane.band.y1 <= top_row && top_row < lane.band.y2;
@@ -673,7 +663,7 @@ void SoftwareComposer::draw_polygon(int index, SoftwarePicture& picture, std::sp
     pixman_image_t* image = picture.lane_image(index);
     if (!image) return;
     // Where the compositor cannot filter the picture fast, it is resampled into the lane's own room first.
-    const pixman_box32_t from = placement_box(corners, *pixman_region32_extents(&changed_));
+    const pixman_box32_t from = placement_box(bounds, *pixman_region32_extents(&changed_));
     const std::optional<Placed> placed = place(picture, image, *map, from);
     PixmanImage resampled;
     if (!placed && !picture.opaque_white()) {

@@ -131,6 +131,7 @@ private:
         float bottom;
     };
     static Bounds bounds_of(std::span<const Vertex* const> corners);
+    static pixman_box32_t placement_box(const Bounds& polygon, const pixman_box32_t& within);
     bool holds_top_row(const Lane& lane, const Bounds& bounds) const;
     void draw_polygon(int lane, SoftwarePicture& picture, std::span<const Vertex* const> corners);
     void draw_fallback(int lane, SoftwarePicture& picture, std::span<const Vertex* const> corners,
