@@ -127,16 +127,11 @@ TEST_F(LabelLayout, ChineseAndJapaneseLinesBeginAndEndWhereTheLanguageLets) {
         std::vector<std::u32string> expected;
     };
     const Case cases[]{
-        {LANG_JP, "中中中中", {U"中中中", U"中"}},
-        {LANG_JP, "中中データ", {U"中中", U"データ"}},
-        {LANG_JP, "中中中ァ", {U"中中", U"中ァ"}},
-        {LANG_JP, "中中中。中", {U"中中", U"中。中"}},
-        {LANG_JP, "中中「中中", {U"中中", U"「中中"}},
-        {LANG_JP, "中」」」中", {U"中」」」", U"中"}},
-        {LANG_CH, "中中中，中", {U"中中", U"中，中"}},
-        {LANG_CHT, "中中中）", {U"中中", U"中）"}},
-        {LANG_CHT, "中中（中", {U"中中", U"（中"}},
-        {LANG_CH, "中中中ab", {U"中中中", U"ab"}},
+        {LANG_JP, "中中中中", {U"中中中", U"中"}},     {LANG_JP, "中中データ", {U"中中", U"データ"}},
+        {LANG_JP, "中中中ァ", {U"中中", U"中ァ"}},     {LANG_JP, "中中中。中", {U"中中", U"中。中"}},
+        {LANG_JP, "中中「中中", {U"中中", U"「中中"}}, {LANG_JP, "中」」」中", {U"中」」」", U"中"}},
+        {LANG_CH, "中中中，中", {U"中中", U"中，中"}}, {LANG_CHT, "中中中）", {U"中中", U"中）"}},
+        {LANG_CHT, "中中（中", {U"中中", U"（中"}},    {LANG_CH, "中中中ab", {U"中中中", U"ab"}},
     };
     for (const Case& c : cases) {
         g_cur_lang = c.lang;
