@@ -180,7 +180,7 @@ int main(int argc, char** argv) try {
     const int status = run(argc, argv, again);
     // By now the window, the store and the data directory are let go, so that the new start finds them free.
     if (again && status == EXIT_SUCCESS) {
-        return fail("cannot start again: " + desktop::start_again(desktop::THIS_PROGRAM, argv));
+        return fail("cannot start again: " + desktop::start_again(desktop::this_program(), argv));
     }
     return status;
 } catch (const std::exception& error) {

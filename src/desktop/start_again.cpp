@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 namespace desktop {
 
@@ -13,6 +14,13 @@ std::string start_again(const std::string& program, char* const* arguments) {
     std::fflush(nullptr);
     execv(program.c_str(), arguments);
     return std::strerror(errno);
+}
+
+std::string this_program() {
+    constexpr const char* OWN_FILE = "/proc/self/exe";  // found even when the file has been replaced meanwhile
+    std::error_code error;
+    const std::filesystem::path named = std::filesystem::read_symlink(OWN_FILE, error);
+    return !error && std::filesystem::exists(named, error) ? named.string() : OWN_FILE;
 }
 
 }  // namespace desktop

@@ -8,7 +8,7 @@ namespace desktop {
 // by, and the same environment. It returns only when that could not be done, with the reason.
 std::string start_again(const std::string& program, char* const* arguments);
 
-// The file of the program that runs now.
-inline constexpr const char* THIS_PROGRAM = "/proc/self/exe";
+// The file of the program that runs now, by its own name, so that the new process is called as the old one was.
+std::string this_program();
 
 }  // namespace desktop
