@@ -93,6 +93,9 @@ public:
             case JFUNC_MINOR_BLOCKED: show_notice("This game is closed to minors."); break;
 
             case JFUNC_CLOUD_SAVE: run_cloud_command(argument, text); break;
+            case JFUNC_RESTART:
+                if (hooks_.restart) hooks_.restart();
+                break;
             default: break;
         }
         return 0;

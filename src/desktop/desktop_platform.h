@@ -8,15 +8,18 @@
 
 namespace desktop {
 
-// What only a host with a window can do. A page or notice hook left empty does nothing; music left without a hook
-// goes to the engine's player.
+// What only a host with a window can do. A page, notice or restart hook left empty does nothing; music left without
+// a hook goes to the engine's player.
 struct HostHooks {
     std::function<void(const std::string& address)> open_page;
     std::function<void(const std::string& text)> show_notice;
     std::function<void(const std::string& file, bool loops)> play_music;
+    // The game is ending so that it can start again.
+    std::function<void()> restart;
 };
 
-// The desktop's answers to the bridge: music, pages, notices, a device id, the account and the archive folder.
+// The desktop's answers to the bridge: music, pages, notices, a device id, the account, the archive folder and the
+// restart.
 std::shared_ptr<Platform> make_platform(HostHooks hooks = {});
 
 }  // namespace desktop

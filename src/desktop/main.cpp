@@ -5,9 +5,11 @@
 #include <map>
 #include <optional>
 
+#include "data/version.h"
 #include "desktop/data_directory.h"
 #include "desktop/desktop_platform.h"
 #include "desktop/local_services.h"
+#include "desktop/start_again.h"
 #include "desktop/window.h"
 #include "engine/audio.h"
 #include "engine/display.h"
@@ -93,7 +95,8 @@ std::optional<engine::Size> parse_size(const std::string& text) {
 // Returns the exit status when there is nothing to play: after --help, --version or a bad flag.
 std::optional<int> parse_options(int argc, char** argv, Options& options) {
     CLI::App flags("Kelvarion, a turn-based tactics game.", "kelvarion");
-    flags.set_version_flag("--version", "Kelvarion " KELVARION_VERSION);
+    // As the main menu shows it.
+    flags.set_version_flag("--version", std::string("Kelvarion ") + GAME_VERSION + DISTRIBUTION_TAG);
     flags.add_option("--lang", options.lang, "The language (default: zh)")->check(CLI::IsMember(languages()));
     flags.add_option("--data-dir", options.data_directory, "Where saves lie (default: $XDG_DATA_HOME/kelvarion)")
         ->type_name("DIR");
@@ -126,15 +129,17 @@ std::optional<std::filesystem::path> find_assets() {
     return std::nullopt;
 }
 
-int play(engine::Display& display) {
+// `again` tells whether the game ended so that it could start again.
+int play(engine::Display& display, bool& again) {
     // Checked once a window is sure, so that a start that cannot show one leaves a damaged store as it was found.
     if (const engine::local_storage::Opened& store = init_db(); !store) return refuse(store_fault(store));
     engine::director().set_frame_size(display.frame_size());
     engine::TextField::set_font_file(KELVARION_TYPED_TEXT_FONT);
     engine::audio::open_device();
     const auto services = desktop::start_local_services();
-    install_platform(
-        desktop::make_platform({.open_page = desktop::open_in_browser, .show_notice = desktop::show_notice}));
+    install_platform(desktop::make_platform({.open_page = desktop::open_in_browser,
+                                             .show_notice = desktop::show_notice,
+                                             .restart = [&again] { again = true; }}));
 
     GameApp app;
     if (!app.on_launch()) return fail("the game could not start");
@@ -143,9 +148,7 @@ int play(engine::Display& display) {
     return EXIT_SUCCESS;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) try {
+int run(int argc, char** argv, bool& again) {
     Options options;
     if (const auto status = parse_options(argc, argv, options)) return *status;
     if (!options.lang.empty()) set_lang_setting(languages().at(options.lang));
@@ -167,7 +170,19 @@ int main(int argc, char** argv) try {
     std::string error;
     const auto display =
         engine::Display::open("Kelvarion", size, options.fullscreen ? Mode::Fullscreen : Mode::Windowed, error);
-    return display ? play(*display) : fail("cannot open a window: " + error);
+    return display ? play(*display, again) : fail("cannot open a window: " + error);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    bool again = false;
+    const int status = run(argc, argv, again);
+    // By now the window, the store and the data directory are let go, so that the new start finds them free.
+    if (again && status == EXIT_SUCCESS) {
+        return fail("cannot start again: " + desktop::start_again(desktop::this_program(), argv));
+    }
+    return status;
 } catch (const std::exception& error) {
     return fail(error.what());
 }

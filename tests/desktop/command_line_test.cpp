@@ -2,8 +2,10 @@
 #include <filesystem>
 #include <sstream>
 
+#include "data/version.h"
 #include "desktop/data_directory.h"
 #include "desktop/real_program.h"
+#include "desktop/start_again.h"
 #include "engine/files.h"
 
 using harness::temp_dir;
@@ -38,12 +40,42 @@ void expect_refusal(const Outcome& outcome, const char* reason) {
 
 }  // namespace
 
+// The version is the one that the main menu shows.
 TEST(CommandLine, HelpAndVersionNeedNoDisplay) {
-    for (const auto& [flag, answer] : {std::pair{"--help", "--data-dir"}, {"--version", "Kelvarion 1."}}) {
+    const std::string version = std::string("Kelvarion ") + GAME_VERSION + DISTRIBUTION_TAG + "\n";
+    for (const auto& [flag, answer] :
+         {std::pair<std::string, std::string>{"--help", "--data-dir"}, {"--version", version}}) {
         const Outcome outcome = run_without_display(flag);
         EXPECT_EQ(outcome.status, 0);
         EXPECT_THAT(outcome.output, HasSubstr(answer));
     }
+}
+
+// A restart puts the program in place of the process that asks for it, with the arguments that it is given.
+TEST(CommandLine, AStartAgainTakesTheSameArguments) {
+    const std::string output = temp_dir() + "again";
+    std::vector<std::string> words{"kelvarion", "--lang", "ja", "--size", "10x10"};
+    std::vector<char*> arguments;
+    for (std::string& word : words) arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+    // Made before the fork: the child only puts its output in place and starts the program.
+    const int file = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    ASSERT_GE(file, 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(file, STDOUT_FILENO);
+        dup2(file, STDERR_FILENO);
+        desktop::start_again(real_program::PROGRAM, arguments.data());
+        _exit(127);
+    }
+    close(file);
+    ASSERT_GT(child, 0);
+    const auto exit = real_program::ends_within(child, real_program::TEST_START_LIMIT);
+    ASSERT_TRUE(exit && exit->signal == 0);
+    EXPECT_EQ(exit->status, 2);
+    EXPECT_THAT(real_program::read(output), HasSubstr("--size"));
+
+    EXPECT_THAT(desktop::start_again(temp_dir() + "no such program", arguments.data()), HasSubstr("No such file"));
 }
 
 TEST(CommandLine, WhatStopsTheStartIsSaidInOneLineAndTouchesNoSave) {

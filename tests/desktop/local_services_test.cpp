@@ -115,6 +115,16 @@ TEST(DesktopPlatform, AnswersWhatTheGameWaitsForAndShowsNotices) {
     EXPECT_THAT(notices, testing::ElementsAre("The servers rest tonight"));
 }
 
+TEST(DesktopPlatform, StartsTheGameAgainWhenTheGameEndsForARestart) {
+    install_platform(desktop::make_platform());
+    C_J_func(JFUNC_RESTART, 0, nullptr);  // without a hook, nothing happens
+
+    int restarts = 0;
+    install_platform(desktop::make_platform({.restart = [&] { ++restarts; }}));
+    C_J_func(JFUNC_RESTART, 0, nullptr);
+    EXPECT_EQ(restarts, 1);
+}
+
 TEST(DesktopPlatform, HandsOnlyWebAddressesToTheBrowser) {
     std::vector<std::string> pages;
     install_platform(desktop::make_platform({.open_page = [&](const std::string& page) { pages.push_back(page); }}));

@@ -53,7 +53,8 @@ int type_of(const Node* node) {
 }
 
 bool quits(const Node* node) {
-    return type_of(node) == BUTTON_BOX_QUIT_GAME || type_of(node) == BUTTON_BOX_END_PROGRAM;
+    return type_of(node) == BUTTON_BOX_QUIT_GAME || type_of(node) == BUTTON_BOX_END_PROGRAM ||
+           type_of(node) == BUTTON_BOX_RESTART_GAME;
 }
 
 bool is_modal_background(const Node* node) {

@@ -5,6 +5,7 @@ void infobox_button_agreepolicy_click();
 void infobox_button_frequently_start_continue_click();
 void infobox_button_do_not_show_click();
 void infobox_button_quit_game_click();
+void infobox_button_restart_game_click();
 
 void infobox_button_goto_update_web_click();
 void infobox_button_update_click();

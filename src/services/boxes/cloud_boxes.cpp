@@ -118,7 +118,7 @@ void InfoBox::infobox_init_cloud_snapshot_yes_or_no_pad(const char* text) {
 
 void InfoBox::infobox_init_cloud_download_success_with_restart(const char* text) {
     add_text_strip(text);
-    add_main_button(BUTTON_BOX_QUIT_GAME, g_lang_txt[TXT_CLOUD_RESTART]);
+    add_main_button(BUTTON_BOX_RESTART_GAME, g_lang_txt[TXT_CLOUD_RESTART]);
 }
 
 void infobox_button_cloudsave_upload_click() { close_box_and(cloud_save_upload_button_clicked); }

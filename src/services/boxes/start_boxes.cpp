@@ -73,6 +73,11 @@ void InfoBox::infobox_init_start_times_limit(const char* text) {
 
 void infobox_button_quit_game_click() { engine::director().end(); }
 
+void infobox_button_restart_game_click() {
+    C_J_func(JFUNC_RESTART, 0, nullptr);
+    engine::director().end();
+}
+
 void InfoBox::infobox_init_frequently_start_with_rnd_pos_y(const char* text) {
     index_txt = add_long_text(box_bg, text, GATE_TEXT_AT);
     add_main_button(BUTTON_BOX_FREQUENTLY_START_CONTINUE, g_lang_txt[TXT_CONTINUE]);

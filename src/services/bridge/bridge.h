@@ -29,6 +29,9 @@ enum JFUNC : int {
     JFUNC_SET_SCREEN_ORIENT = 32,
     JFUNC_CHECK_ANDROID_ID_AFTER_POLICY = 33,
     JFUNC_INIT_WHEN_ENTER_MAP = 34,
+    // Sent as the game ends for a restart, after a cloud download: a phone's side has nothing to do, since the
+    // player starts the game again; a desktop starts it again itself.
+    JFUNC_RESTART = 35,
 };
 
 // The argument of JFUNC_PLAY_MUSIC.

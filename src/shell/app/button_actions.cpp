@@ -215,6 +215,7 @@ constexpr ButtonAction BUTTON_ACTIONS[]{
     {BUTTON_BOX_TAP_OPENREALNAME_DIRECT, [] { infobox_button_tap_openrealname_android_click(false); }},
     {BUTTON_BOX_AGREEPOLICY, infobox_button_agreepolicy_click},
     {BUTTON_BOX_QUIT_GAME, infobox_button_quit_game_click},
+    {BUTTON_BOX_RESTART_GAME, infobox_button_restart_game_click},
     {BUTTON_BOX_GOTO_UPDATE_WEB, infobox_button_goto_update_web_click},
     {BUTTON_BOX_SWITCH_USER, infobox_button_switch_user_click},
     {BUTTON_BOX_BACK_TO_USERREG, infobox_button_back_to_userreg_click},

@@ -134,6 +134,9 @@ enum ButtonType : int {
     BUTTON_UPGRADEPAD_B = 106,
     BUTTON_UPGRADEPAD_REFRESH_ATTRIBUTE = 107,
 
+    // After a cloud download: the game ends, and the platform may start it again.
+    BUTTON_BOX_RESTART_GAME = 108,
+
     BUTTON_TYPE_COUNT
 };
 

@@ -1,6 +1,10 @@
 #include "shell/ui/label_layout.h"
 
+#include <unicode/brkiter.h>
+#include <unicode/utext.h>
+
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "engine/label.h"
@@ -23,6 +27,67 @@ struct Glyph {
 
 enum class Breaks { Anywhere, BetweenWords };
 
+// Japanese and Chinese break between any two characters, except before those that never begin a line (closing
+// brackets, stops and commas, the small kana, the prolonged sound mark) and after those that never end one (opening
+// brackets). Unicode's line-breaking rules say which they are, strictly so for Japanese.
+class LineEnds {
+public:
+    explicit LineEnds(const char* locale) {
+        UErrorCode status = U_ZERO_ERROR;
+        iterator_.reset(icu::BreakIterator::createLineInstance(icu::Locale(locale), status));
+        if (U_FAILURE(status)) {
+            engine::log("Error, the line-breaking rules of %s cannot be had: %s\n", locale, u_errorName(status));
+            iterator_.reset();
+        }
+    }
+
+    // Whether a line may begin with glyph `index` of the label, the one before it ending the line above.
+    bool may_break_before(const engine::Label& label, int index) const {
+        const char32_t own = label.character(index);
+        return own != U' ' && may_stand(own, label.character(index - 1));
+    }
+
+private:
+    // Each character is asked about beside an ideograph, where no other rule holds the line together.
+    bool may_stand(char32_t first, char32_t before) const {
+        if (!iterator_) return true;
+        constexpr char32_t IDEOGRAPH = U'\u4e00';
+        return splits(IDEOGRAPH, first) && splits(before, IDEOGRAPH);
+    }
+
+    bool splits(char32_t left, char32_t right) const {
+        UChar pair[4];
+        int32_t length = 0;
+        UBool failed = false;
+        U16_APPEND(pair, length, 4, static_cast<UChar32>(left), failed);
+        const int32_t between = length;
+        U16_APPEND(pair, length, 4, static_cast<UChar32>(right), failed);
+        if (failed) return true;
+        UErrorCode status = U_ZERO_ERROR;
+        UText text = UTEXT_INITIALIZER;
+        utext_openUChars(&text, pair, length, &status);
+        iterator_->setText(&text, status);
+        const bool splits = U_FAILURE(status) || iterator_->isBoundary(between);
+        utext_close(&text);
+        return splits;
+    }
+
+    std::unique_ptr<icu::BreakIterator> iterator_;
+};
+
+const LineEnds* line_ends_of(int lang) {
+    // An iterator holds the text that it was last asked about.
+    thread_local const LineEnds JAPANESE("ja@lb=strict");
+    thread_local const LineEnds CHINESE("zh");
+    thread_local const LineEnds TRADITIONAL_CHINESE("zh_Hant");
+    switch (lang) {
+        case LANG_JP: return &JAPANESE;
+        case LANG_CH: return &CHINESE;
+        case LANG_CHT: return &TRADITIONAL_CHINESE;
+        default: return nullptr;
+    }
+}
+
 // Several English texts have no blank after a comma, and a sum such as "5(basic)+2(equip)[max 9]" has none at all.
 bool starts_word(const engine::Label& label, int index) {
     const char32_t before = label.character(index - 1);
@@ -33,21 +98,27 @@ bool starts_word(const engine::Label& label, int index) {
 
 // `advance_of` gives the distance from one glyph's centre to the next one's. The glyph that passes the width starts a
 // new line; between words, it takes its word along unless that is all the line holds. Blanks hang over the edge, so
-// that no line begins with one.
+// that no line begins with one. With `line_ends`, a glyph that may not begin a line takes the one before it along,
+// or stays on the line when nothing before it on the line may move. Every line begins at the left edge of the first.
 template <class Rule>
-void lay_out(engine::Label* label, float max_width, float line_step, Rule advance_of,
-             Breaks breaks = Breaks::Anywhere) {
+void lay_out(engine::Label* label, float max_width, float line_step, Rule advance_of, Breaks breaks = Breaks::Anywhere,
+             const LineEnds* line_ends = nullptr) {
     if (!label) {
         engine::log("Error. reset_label_style p2 tmp_p is null\n");
         return;
     }
     const auto glyph_at = [label](int index) { return Glyph{label->character(index), label->glyph(index)->width()}; };
-    const auto lower_from = [label, line_step](int first) {
-        for (int index = first; engine::Sprite* glyph = label->glyph(index); ++index)
-            glyph->set_y(glyph->y() - line_step);
+    const auto start_line = [label, line_step](int first) {
+        const engine::Sprite* const opening = label->glyph(0);
+        engine::Sprite* const glyph = label->glyph(first);
+        glyph->set_x(opening->x());
+        glyph->set_x(glyph->x() + opening->bounding_box().left() - glyph->bounding_box().left());
+        for (int index = first; engine::Sprite* lowered = label->glyph(index); ++index)
+            lowered->set_y(lowered->y() - line_step);
     };
 
     float line_width = 0;
+    int line_start = 0;
     int word_start = 0;  // of the line's last word; 0 while that is also its first
     for (int index = 1; index < label->glyph_count(); ++index) {
         const float advance = advance_of(glyph_at(index - 1), glyph_at(index));
@@ -56,9 +127,16 @@ void lay_out(engine::Label* label, float max_width, float line_step, Rule advanc
         if (label->character(index) == U' ') continue;
         if (breaks == Breaks::BetweenWords && starts_word(*label, index)) word_start = index;
         if (line_width <= max_width) continue;
-        if (word_start > 0) index = std::exchange(word_start, 0);
-        label->glyph(index)->set_x(label->glyph(0)->x());
-        lower_from(index);
+        if (word_start > 0) {
+            index = std::exchange(word_start, 0);
+        } else if (line_ends) {
+            int first = index;
+            while (first > line_start && !line_ends->may_break_before(*label, first)) --first;
+            if (first == line_start) continue;
+            index = first;
+        }
+        start_line(index);
+        line_start = index;
         line_width = 0;
     }
 }
@@ -114,8 +192,10 @@ void reset_label_style2(engine::Label* label, float max_width, float scale, int 
             label, max_width, WESTERN_LINE_STEP + extra_gap,
             [scale](Glyph left, Glyph right) { return western_advance(left, right, scale); }, Breaks::BetweenWords);
     } else if (lang == LANG_CH || lang == LANG_JP || lang == LANG_CHT) {
-        lay_out(label, max_width, IDEOGRAPH_LINE_STEP + extra_gap,
-                [scale](Glyph left, Glyph right) { return chinese_advance(left.width * scale, right.width * scale); });
+        lay_out(
+            label, max_width, IDEOGRAPH_LINE_STEP + extra_gap,
+            [scale](Glyph left, Glyph right) { return chinese_advance(left.width * scale, right.width * scale); },
+            Breaks::Anywhere, line_ends_of(lang));
     } else {
         lay_out(label, max_width, WESTERN_LINE_STEP + extra_gap, [scale](Glyph left, Glyph right) {
             const float average = (left.width * scale + right.width * scale) / 2;
@@ -125,8 +205,10 @@ void reset_label_style2(engine::Label* label, float max_width, float scale, int 
 }
 
 void reset_label_style2_JP(engine::Label* label, float max_width, float scale, float extra_gap) {
-    lay_out(label, max_width, IDEOGRAPH_LINE_STEP + extra_gap,
-            [scale](Glyph left, Glyph right) { return japanese_advance(left.width * scale, right.width * scale); });
+    lay_out(
+        label, max_width, IDEOGRAPH_LINE_STEP + extra_gap,
+        [scale](Glyph left, Glyph right) { return japanese_advance(left.width * scale, right.width * scale); },
+        Breaks::Anywhere, line_ends_of(LANG_JP));
 }
 
 void reset_label_style2_KO_with_min_width(engine::Label* label, float max_width, float scale, float extra_gap,

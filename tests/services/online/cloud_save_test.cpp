@@ -8,6 +8,7 @@
 #include "campaign/regions.h"
 #include "campaign/saved_game.h"
 #include "engine/files.h"
+#include "services/bridge/bridge.h"
 #include "services/online/access_text.h"
 #include "services/online/cloud_package.h"
 #include "services/online/game_server.h"
@@ -92,8 +93,11 @@ TEST(CloudArchive, ProgressUploadedFromOneDirectoryPlaysOnInAnother) {
         expect_box(INFOBOX_CLOUD_SNAPSHOT, "2024-3-10 12:00:00");
         apply_download();
         expect_box(INFOBOX_CLOUD_DOWNLOAD_SUCCESS, TXT_CLOUD_DOWNLOAD_SUCCESS);
-        press(BUTTON_BOX_QUIT_GAME);
+        // The game ends so that its next start reads the new files, and the platform is told that it may start it.
+        press(BUTTON_BOX_RESTART_GAME);
         EXPECT_TRUE(engine::director().has_ended());
+        ASSERT_FALSE(game.platform_calls.empty());
+        EXPECT_EQ(game.platform_calls.back().operation, JFUNC_RESTART);
     });
 
     harness::Game game(second);

@@ -12,15 +12,15 @@ namespace {
 
 class LabelLayout : public testing::Test {
 protected:
-    // Glyphs are 10 wide, but for '.' (2), 'i' (5), 'W' (20) and the ideograph (12).
+    // Glyphs are 10 wide, but for '.' (2), 'i' (5), 'W' (20) and the Chinese and Japanese characters (12).
     LabelLayout() {
         font_.line_height = 12;
-        for (const char32_t character : std::u32string(U"abcdkx é.iW中")) {
-            const int width = character == '.'     ? 2
-                              : character == 'i'   ? 5
-                              : character == 'W'   ? 20
-                              : character == U'中' ? 12
-                                                   : 10;
+        for (const char32_t character : std::u32string(U"abcdkx é.iW中データァ。、，「」（）")) {
+            const int width = character == '.'   ? 2
+                              : character == 'i' ? 5
+                              : character == 'W' ? 20
+                              : character > 0xff ? 12
+                                                 : 10;
             // A full stop is low and short, so that its centre stands lower than the others'.
             const float height = character == '.' ? 2 : 12;
             font_.glyphs[character] = {.frame = {.size = {static_cast<float>(width), height}},
@@ -117,6 +117,70 @@ TEST_F(LabelLayout, KoreanBreaksBetweenWordsAndNoLineBeginsWithABlank) {
     }
 }
 
+// Characters 12 wide stand 15 apart, so that a line 40 wide holds three. The two Chinese rules and the Japanese one
+// keep to the characters that may begin and end a line; a glyph that may not begin one takes the glyph before it
+// along, or stays when no glyph before it on the line may go.
+TEST_F(LabelLayout, ChineseAndJapaneseLinesBeginAndEndWhereTheLanguageLets) {
+    struct Case {
+        Language lang;
+        const char* text;
+        std::vector<std::u32string> expected;
+    };
+    const Case cases[]{
+        {LANG_JP, "中中中中", {U"中中中", U"中"}},     {LANG_JP, "中中データ", {U"中中", U"データ"}},
+        {LANG_JP, "中中中ァ", {U"中中", U"中ァ"}},     {LANG_JP, "中中中。中", {U"中中", U"中。中"}},
+        {LANG_JP, "中中「中中", {U"中中", U"「中中"}}, {LANG_JP, "中」」」中", {U"中」」」", U"中"}},
+        {LANG_CH, "中中中，中", {U"中中", U"中，中"}}, {LANG_CHT, "中中中）", {U"中中", U"中）"}},
+        {LANG_CHT, "中中（中", {U"中中", U"（中"}},    {LANG_CH, "中中中ab", {U"中中中", U"ab"}},
+    };
+    for (const Case& c : cases) {
+        g_cur_lang = c.lang;
+        engine::Label* label = label_of(c.text);
+        if (c.lang == LANG_JP) {
+            reset_label_style2_JP(label, 40, 1, 0);
+        } else {
+            reset_label_style2(label, 40, 1, c.lang, 0);
+        }
+        std::vector<std::u32string> lines;
+        for (int i = 0; i < label->glyph_count(); ++i) {
+            if (i == 0 || label->glyph(i)->y() != label->glyph(i - 1)->y()) lines.emplace_back();
+            lines.back() += label->character(i);
+        }
+        EXPECT_EQ(lines, c.expected) << c.lang << ": " << c.text;
+    }
+}
+
+// Glyphs stand by their centres, but a line that begins with a narrower or wider glyph than the first line's still
+// begins at its left edge.
+TEST_F(LabelLayout, EveryLineBeginsAtTheSameLeftEdge) {
+    struct Case {
+        Language lang;
+        const char* text;
+        float max_width;
+    };
+    const Case cases[]{
+        {LANG_EN, "WW i", 30}, {LANG_CH, "中中中i中", 40}, {LANG_JP, "i中中中W", 40}, {LANG_KO, "WWW ii", 40}};
+    for (const Case& c : cases) {
+        g_cur_lang = c.lang;
+        engine::Label* label = label_of(c.text);
+        label->glyph(0)->set_x(100);
+        if (c.lang == LANG_JP) {
+            reset_label_style2_JP(label, c.max_width, 1, 0);
+        } else if (c.lang == LANG_KO) {
+            reset_label_style2_KO(label, c.max_width, 1, 0);
+        } else {
+            reset_label_style2(label, c.max_width, 1, c.lang, 0);
+        }
+        int lines = 1;
+        for (int i = 1; i < label->glyph_count(); ++i) {
+            if (label->glyph(i)->y() == label->glyph(i - 1)->y()) continue;
+            ++lines;
+            EXPECT_FLOAT_EQ(label->glyph(i)->bounding_box().left(), label->glyph(0)->bounding_box().left()) << c.text;
+        }
+        EXPECT_EQ(lines, 2) << c.text;
+    }
+}
+
 TEST_F(LabelLayout, OneLineStylesKeepToTheirLanguage) {
     g_cur_lang = LANG_KO;
     EXPECT_THAT(advances("..", reset_label_style_one_line_KO_for_shop), testing::ElementsAre(10));
@@ -159,7 +223,7 @@ TEST_F(LabelLayout, ChineseClosesUpItsLatinRuns) {
     const Case cases[]{
         {LANG_CH, 999, {15, 15, 10, 6, 15}},
         {LANG_CHT, 999, {15, 15, 10, 6, 15}},
-        {LANG_CH, 40, {15, 15, -30, 6, 15}},  // "b" starts the second line
+        {LANG_CH, 40, {15, 15, -31, 6, 15}},  // "b" starts the second line, at the left edge of the first
         {LANG_JP, 999, {15, 15, 15, 4.5f, 11}},
     };
     for (const Case& c : cases) {
