@@ -76,7 +76,7 @@ TEST(Store, ATamperedValueFallsBackToItsDefault) {
     xdb_set_index_with_key("gold", forged.c_str());
     get_gold_info();
     EXPECT_EQ(g_gold_num, 0);
-    EXPECT_EQ(raw("gold"), forged);
+    EXPECT_EQ(xdb_get_item("gold"), "0");  // not the forged text, which an upload would refuse to pack
 }
 
 TEST(Store, IdsAreLoggedByLengthOnly) {
