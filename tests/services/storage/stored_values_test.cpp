@@ -38,6 +38,12 @@ TEST(Store, AFirstStartWritesEveryDefaultUnderAnExportedKey) {
     // Which save is current is known only once there is a save.
     EXPECT_THAT(unwritten, testing::ElementsAre("hero1_c_s", "hero2_c_s", "hero3_c_s", "hero4_c_s", "hero5_c_s",
                                                 "lcldat", "upweb", "upapk", "usercode"));
+    // Only these may be blank in a cloud export, and the table says so.
+    std::vector<std::string> blank;
+    for (const StoredKey& row : stored_key_rows()) {
+        if (row.blank_until_written) blank.push_back(row.key);
+    }
+    EXPECT_EQ(blank, unwritten);
     EXPECT_EQ(std::set(stored_keys().begin(), stored_keys().end()).size(), 87U);
 }
 
