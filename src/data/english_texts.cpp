@@ -42,6 +42,7 @@ constexpr EnglishText ENGLISH_TEXTS[] = {
     {TXT_HERO4_AURA, "Inspire shooters, give extra 10% damage and 12 speed"},
     {TXT_HERO4_INSPIRED, "Inspired by Lancelot, get extra 10% damage and 12 speed"},
     {TXT_REVIEW_PAGE_ADDRESS, ""},
+    {TXT_CLOUD_DOWNLOAD_UNCHANGED, "Download archive file fail, nothing was changed"},
     {TXT_REVIEW_REQUEST_1, "If you love this game,you can help us by"},
     {TXT_REVIEW_REQUEST_2, "going into AppStore and rating us.Thanks!"},
     {TXT_GO, "Go"},

@@ -12,6 +12,7 @@
 
 #include "engine/log.h"
 #include "engine/set_aside.h"
+#include "services/online/restore_journal.h"
 #include "services/online/store_export.h"
 #include "services/storage/current_slot.h"
 #include "services/storage/files.h"
@@ -24,7 +25,8 @@
 
 namespace {
 
-// Lies in the writable directory while the files and the store may be of two different games.
+// Lies in the writable directory while the files and the store may be of two different games. It holds the journal of
+// what the restore replaces; an empty one, of an earlier version, holds nothing to put back.
 constexpr const char* RESTORE_MARKER_FILE = "qzrrestoring";
 
 constexpr int MAX_NODES = 25;
@@ -267,27 +269,62 @@ bool set_aside_if_damaged(const std::string& path) {
     return false;
 }
 
-// Every member is on the disk before anything is replaced, so a full disk changes nothing.
-bool restore(const Members& members, const StoreRecords& records) {
-    std::list<StagedFile> staged;
+// The package's files, whole on the disk under temporary names, and the files that it removes.
+struct Staged {
+    std::list<StagedFile> files;
     std::vector<std::string> stale;
+};
+
+// Every member is on the disk before anything is replaced, so a full disk changes nothing.
+std::optional<Staged> stage(const Members& members) {
+    Staged staged;
     for (const std::string& path : member_paths()) {
         const auto member = members.find(base_name(path));
         if (member == members.end()) {
-            stale.push_back(path);
+            staged.stale.push_back(path);
             continue;
         }
         engine::log("file %s exist in package node\n", path.c_str());
-        if (!report_write(path, staged.emplace_back(path, member->second).result())) return false;
+        if (!report_write(path, staged.files.emplace_back(path, member->second).result())) return std::nullopt;
     }
-    if (!std::ranges::all_of(member_paths(), set_aside_if_damaged)) return false;
+    return staged;
+}
 
-    const std::string marker = writable_file(RESTORE_MARKER_FILE);
-    if (!report_write(marker, write_whole_file(marker, ""))) return false;
-    const bool restored = file_to_db(records) && std::ranges::all_of(staged, write_back_file_by_name) &&
-                          std::ranges::all_of(stale, remove_stale_file);
-    std::remove(marker.c_str());
-    return restored;
+// Stops at the first failure: what was replaced until then is the journal's to put back.
+bool replace(Staged& staged, const StoreRecords& records) {
+    return file_to_db(records) && std::ranges::all_of(staged.files, write_back_file_by_name) &&
+           std::ranges::all_of(staged.stale, remove_stale_file);
+}
+
+std::string marker_path() { return writable_file(RESTORE_MARKER_FILE); }
+
+// The package goes first, so that a run that dies while it puts things back is undone by the next start as well.
+bool undo(const RestoreJournal& journal) {
+    discard_package();
+    if (!put_back(journal)) {
+        engine::log("Error, the restore could not put back all that it replaced: the next start tries again\n");
+        return false;
+    }
+    std::remove(marker_path().c_str());
+    engine::log("the restore is undone, nothing was changed\n");
+    return true;
+}
+
+// All or nothing: until every file is in its place and every value stored, the marker's journal holds what they
+// replace, and a failure puts it back. A local file that the next start would set aside has gone aside by then, and
+// stays there.
+UnpackResult restore(const Members& members, const StoreRecords& records) {
+    auto staged = stage(members);
+    if (!staged || !std::ranges::all_of(member_paths(), set_aside_if_damaged)) return UNPACK_FAILED;
+    const auto journal = take_journal(member_paths());
+    if (!journal || !report_write(marker_path(), write_whole_file(marker_path(), journal_bytes(*journal)))) {
+        return UNPACK_FAILED;
+    }
+    if (replace(*staged, records)) {
+        std::remove(marker_path().c_str());
+        return UNPACK_DONE;
+    }
+    return undo(*journal) ? UNPACK_FAILED : UNPACK_UNSETTLED;
 }
 
 struct CheckedPackage {
@@ -322,7 +359,7 @@ CheckedPackage check_content(std::string_view package) {
 
     auto members = read_members(content, head.node_file_num);
     if (!members || !saves_would_load(*members) || !side_files_would_load(*members)) return {};
-    auto records = parse_store_export(members->at(STORE_EXPORT_FILE));
+    auto records = parse_store_export(members->at(STORE_EXPORT_FILE), head.cloud_file_version);
     if (!records) {
         engine::log("## Error,uncombine_file_package file_to_db return 0\n");
         return {};
@@ -388,12 +425,14 @@ int uncombine_file_package() {
     }
     const CheckedPackage checked = check_content(*package);
     UnpackResult result = checked.result;
-    if (result == UNPACK_DONE && !restore(checked.members, checked.records)) result = UNPACK_FAILED;
-    // A restore that failed has already let go of its marker, so nothing needs the package again.
+    if (result == UNPACK_DONE) result = restore(checked.members, checked.records);
+    // Nothing needs the package again: a restore that failed has put back what it replaced, or left that to the next
+    // start, which then only puts back.
     if (result != UNPACK_DONE) discard_package();
     switch (result) {
         case UNPACK_DONE: engine::log("uncombine file package finish\n"); break;
         case UNPACK_FAILED:
+        case UNPACK_UNSETTLED:
             engine::log("Error, uncombine_file_package, g_cloudsave_error != 0 after call read_CLOUD_FILE\n");
             break;
         case UNPACK_VERSION_TOO_HIGH:
@@ -407,13 +446,31 @@ int uncombine_file_package() {
 
 void discard_package() { std::remove(writable_file(CLOUD_PACKAGE_FILE).c_str()); }
 
-void finish_interrupted_restore() {
-    const std::string marker = writable_file(RESTORE_MARKER_FILE);
-    if (!is_file_exist(marker)) return;
-    engine::log("the last run ended while it restored a package, restore it again\n");
-    uncombine_file_package();
-    // Also after a failure: another try at a later start would undo what is played from now on.
-    std::remove(marker.c_str());
+bool finish_interrupted_restore() {
+    const auto marker = read_whole_file(marker_path());
+    if (!marker) return true;
+    const auto journal = parse_journal(*marker, member_paths());
+    if (!journal) {
+        // An earlier version's marker holds nothing to put back, so only the package can end that restore.
+        engine::log("the last run ended while it restored a package, restore it again\n");
+        if (!marker->empty()) engine::log("Error, the restore's journal is damaged, so only its package can end it\n");
+        const bool settled = uncombine_file_package() != UNPACK_UNSETTLED;
+        // Also after a failure: another try at a later start would undo what is played from now on.
+        if (settled) std::remove(marker_path().c_str());
+        return settled;
+    }
+    engine::log("the last run ended while it restored a package, finish it or put back what it replaced\n");
+    const auto package = read_whole_file(writable_file(CLOUD_PACKAGE_FILE));
+    if (package && check_tail(*package)) {
+        const CheckedPackage checked = check_content(*package);
+        auto staged = checked.result == UNPACK_DONE ? stage(checked.members) : std::nullopt;
+        if (staged && replace(*staged, checked.records)) {
+            std::remove(marker_path().c_str());
+            engine::log("uncombine file package finish\n");
+            return true;
+        }
+    }
+    return undo(*journal);
 }
 
 std::optional<std::string> read_package_snapshot() {

@@ -30,20 +30,25 @@ struct CLOUD_FILE_TAIL {
     std::int32_t cloud_file_magic_num;
 };
 
-enum UnpackResult : int { UNPACK_VERSION_TOO_HIGH = -1, UNPACK_FAILED = 0, UNPACK_DONE = 1 };
+// A restore that fails puts back what it has replaced: UNPACK_FAILED has changed nothing. Where that could not be
+// done, UNPACK_UNSETTLED leaves it to the next start.
+enum UnpackResult : int { UNPACK_VERSION_TOO_HIGH = -1, UNPACK_FAILED = 0, UNPACK_DONE = 1, UNPACK_UNSETTLED = 2 };
 
 // 1 when the package was written whole. Each leader's saves are first settled as the load settles them, and a package
 // that a download would refuse is not written.
 int combine_file_package();
 
-// Gives an UnpackResult. A package with any fault changes nothing. Unless it was restored, it is removed.
+// Gives an UnpackResult. A package with any fault, or one that cannot be restored whole, changes nothing. Unless it was
+// restored, it is removed.
 int uncombine_file_package();
 
 // Removes the package from the writable directory.
 void discard_package();
 
-// For the start, before anything is read from the store: completes a restore that the last run did not live through.
-void finish_interrupted_restore();
+// For the start, before anything is read from the store: completes a restore that the last run did not live through,
+// or where its package can no longer be restored, puts back what it replaced. False when neither could be done, so
+// that the files and the store may be of two different games.
+bool finish_interrupted_restore();
 
 // When the package in the writable directory was made; nothing when its head is unsound.
 std::optional<std::string> read_package_snapshot();

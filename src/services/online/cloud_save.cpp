@@ -171,6 +171,7 @@ Notice do_things_after_download_success_for_android() {
 Notice apply_download() {
     const int unpacked = uncombine_file_package();
     if (unpacked == UNPACK_VERSION_TOO_HIGH) return TXT_CLOUD_ARCHIVE_TOO_NEW;
+    if (unpacked == UNPACK_FAILED) return with_restart(TXT_CLOUD_DOWNLOAD_UNCHANGED);
     if (unpacked != UNPACK_DONE) return with_restart(TXT_CLOUD_DOWNLOAD_FAILED);
 
     switch (while_network_fails(LOW_ID_UPDATE_TRIES, get_req6_response_from_server)) {

@@ -41,9 +41,14 @@ std::optional<ExportLine> take_line(std::string_view& text) {
     return line;
 }
 
+const StoredKey* find_stored_key(std::string_view key) {
+    const auto& rows = stored_key_rows();
+    const auto row = std::ranges::find(rows, key, &StoredKey::key);
+    return row == rows.end() ? nullptr : &*row;
+}
+
 // Every key of the store at most once, and nothing else.
 std::optional<StoreRecords> read_lines(std::string_view text) {
-    const auto& keys = stored_keys();
     StoreRecords records;
     while (!text.empty()) {
         const auto line = take_line(text);
@@ -52,7 +57,7 @@ std::optional<StoreRecords> read_lines(std::string_view text) {
             return std::nullopt;
         }
         const std::string key(line->key);
-        if (std::ranges::find(keys, key) == keys.end()) {
+        if (!find_stored_key(key)) {
             engine::log("Error, file_to_db, the key %s is not one of the store\n", key.c_str());
             return std::nullopt;
         }
@@ -68,17 +73,19 @@ std::optional<StoreRecords> read_lines(std::string_view text) {
     return records;
 }
 
-// The texts that have no default, which are stored only once something is known of them, and the save slots, which
-// are stored with a leader's first save: a store holds no text for them until then. Every other key is stored at the
-// first start, so a blank one is a damaged export.
-bool may_be_blank(const std::string& key) {
-    for (const char* text : {"upweb", "upapk", "lcldat", "usercode"}) {
-        if (key == text) return true;
+// A store holds no text for such a key until it is first written. Every other key is stored at the first start, so a
+// blank one is a damaged export.
+bool may_be_blank(const std::string& key) { return find_stored_key(key)->blank_until_written; }
+
+// An export holds every key that its package's version exported. A key added since then is missing.
+bool holds_every_key_of_its_version(const StoreRecords& records, int package_version) {
+    for (const StoredKey& row : stored_key_rows()) {
+        if (row.exported_since > package_version || records.contains(row.key)) continue;
+        engine::log("Error, file_to_db, the export has no %s, which every export of version %d holds\n",
+                    row.key.c_str(), package_version);
+        return false;
     }
-    for (int hero_type = FIRST_HERO_TYPE; hero_index(hero_type); ++hero_type) {
-        if (key == save_slot_key(hero_type)) return true;
-    }
-    return false;
+    return true;
 }
 
 // Whether the next load takes every value as it is: it reads the device's save id without a check, and then checks
@@ -136,14 +143,16 @@ bool is_db_to_file_exist() {
     return exists;
 }
 
-std::optional<StoreRecords> parse_store_export(std::string_view text) {
+std::optional<StoreRecords> parse_store_export(std::string_view text, int package_version) {
     engine::log("load file_to_db success, nSize=%lu\n", static_cast<unsigned long>(text.size()));
     if (!check_loaded_db_record_num(text)) {
         engine::log("Error, check_loaded_db_record_num return 0!\n");
         return std::nullopt;
     }
     auto records = read_lines(text);
-    if (!records || !would_load_untouched(*records)) return std::nullopt;
+    if (!records || !holds_every_key_of_its_version(*records, package_version) || !would_load_untouched(*records)) {
+        return std::nullopt;
+    }
     for (const std::string& key : stored_keys()) {
         if (records->try_emplace(key).second) {
             engine::log("Warning, file_to_db, the export has no %s, which takes its default\n", key.c_str());

@@ -20,12 +20,12 @@ bool is_db_to_file_exist();
 // The store's key of a leader's current save slot.
 std::string save_slot_key(int hero_type);
 
-// The export as the next load would read it, with every key of the store. Nothing unless it holds the device's save id,
-// which parses, and no key twice and none that the store lacks; a blank value only for a key that a store holds no text
-// for until it is first written; and every other value passes the signature check under that id. A key that it lacks,
-// as the export of an older version lacks a key added since, comes back blank: its next load takes a new game's
-// default.
-std::optional<StoreRecords> parse_store_export(std::string_view text);
+// The export of a package of `package_version` as the next load would read it, with every key of the store. Nothing
+// unless it holds the device's save id, which parses, every key that its version exported, and no key twice and none
+// that the store lacks; a blank value only for a key that a store holds no text for until it is first written; and
+// every other value passes the signature check under that id. A key that was added after its version comes back blank:
+// its next load takes a new game's default.
+std::optional<StoreRecords> parse_store_export(std::string_view text, int package_version);
 
 // Replaces every key of the store with the records that parse_store_export gave, and takes on the device identity that
 // came with them.

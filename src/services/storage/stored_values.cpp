@@ -76,6 +76,7 @@ struct StoredInt {
     const char* log_name;
     int* global;
     int fallback = 0;
+    int exported_since = FIRST_EXPORT_VERSION;
 };
 
 enum class Logged { Whole, ByLength };
@@ -85,8 +86,10 @@ struct StoredText {
     const char* log_name;
     std::string* global;
     std::size_t max_length;
-    const char* fallback = nullptr;  // without one the global is emptied and nothing is stored
+    const char* fallback = nullptr;  // without one the global is emptied and nothing is stored, unless made anew
     Logged logged = Logged::Whole;
+    bool made_anew = false;  // its loader makes a new value where the store holds no sound one, and stores it
+    int exported_since = FIRST_EXPORT_VERSION;
 };
 
 // One key for each hero: the prefix, the hero's number from 1, the suffix.
@@ -95,6 +98,8 @@ struct StoredPerHero {
     const char* suffix;
     std::array<int, STORED_HERO_COUNT>* globals;
     int fallback = 0;
+    bool stored_with_first_save = false;  // its loader stores no fallback: the leader's first save stores it
+    int exported_since = FIRST_EXPORT_VERSION;
 
     std::string key(int hero) const { return prefix + std::to_string(hero + 1) + suffix; }
 };
@@ -152,14 +157,19 @@ constexpr StoredText UPLOAD_DAY{"clduptime", "cloud_last_upload_local_time", &g_
                                 NEVER};
 constexpr StoredText DOWNLOAD_DAY{"clddowntime", "cloud_last_download_local_time", &g_cloud_last_download_local_time,
                                   31, NEVER};
-constexpr StoredText FCM_USER_ID{"tapfcmuserid", "tap_new_fcm_user_id", &g_tap_new_fcm_user_id, 63,
-                                 nullptr,        Logged::ByLength};
+constexpr StoredText FCM_USER_ID{.key = "tapfcmuserid",
+                                 .log_name = "tap_new_fcm_user_id",
+                                 .global = &g_tap_new_fcm_user_id,
+                                 .max_length = 63,
+                                 .logged = Logged::ByLength,
+                                 .made_anew = true};
 constexpr StoredText LAST_PAY_TIME{"lpaytime", "last_pay_time", &g_last_pay_time, 31, NEVER};
 
 constexpr StoredPerHero NEXT_KEY_BOSS{"next_keyboss_hero", "", &g_next_keyboss_num};
 constexpr StoredPerHero PASSED_ALL_ACTS{"psa_hero", "", &g_hero_pass_all};
 constexpr StoredPerHero HERO_LEVEL{"hero", "_lv", &g_hero_lv, 1};
-constexpr StoredPerHero SAVE_SLOT{"hero", "_c_s", &g_cur_save_p};
+constexpr StoredPerHero SAVE_SLOT{
+    .prefix = "hero", .suffix = "_c_s", .globals = &g_cur_save_p, .stored_with_first_save = true};
 
 void store(const StoredInt& row, int value) {
     *row.global = value;
@@ -211,11 +221,18 @@ void load(const StoredPerHero& row) {
 
 bool is_task(int task) { return task >= 0 && task < DAILY_TASK_COUNT; }
 
-std::vector<std::string> list_keys() {
-    std::vector<std::string> keys{DEVICE_UUID_KEY};
-    const auto add = [&](const auto&... rows) { (keys.emplace_back(rows.key), ...); };
+bool blank_until_written(const StoredInt&) { return false; }
+bool blank_until_written(const StoredText& row) { return !row.fallback && !row.made_anew; }
+
+std::vector<StoredKey> list_keys() {
+    std::vector<StoredKey> keys{{.key = DEVICE_UUID_KEY}};
+    const auto add = [&](const auto&... rows) {
+        (keys.push_back({rows.key, rows.exported_since, blank_until_written(rows)}), ...);
+    };
     const auto add_heroes = [&](const StoredPerHero& row) {
-        for (int hero = 0; hero < STORED_HERO_COUNT; ++hero) keys.push_back(row.key(hero));
+        for (int hero = 0; hero < STORED_HERO_COUNT; ++hero) {
+            keys.push_back({row.key(hero), row.exported_since, row.stored_with_first_save});
+        }
     };
     add(GEMS, MAGIC_FIND, EXTRA_MAGIC_FIND, MUSIC_OFF, EFFECTS_OFF);
     add_heroes(NEXT_KEY_BOSS);
@@ -226,19 +243,28 @@ std::vector<std::string> list_keys() {
     add_heroes(SAVE_SLOT);
     add(SS_TRIES, WOUNDED_HINT, SKILL_HINT, PAY_TIMES, PAY_TOTAL, LAST_PAY, LAST_PAY_TIME);
     add(UPLOAD_DAY, DOWNLOAD_DAY, CLOUD_ACCOUNT, AD_TIMES);
-    keys.emplace_back(AD_TIMESTAMP_KEY);
+    keys.push_back({.key = AD_TIMESTAMP_KEY});
     add(B_SUMMONS, A_SUMMONS, S_SUMMONS, SUMMON_DAY, REVIEW, START_NEEDS_AUTH, STORE_REVIEWED, REVIEW_REFUSALS);
     add(AGREED_POLICY, MIN_VERSION, FORCE_UPDATE, GAME_BAN, DEVICE_BAN, UPDATE_PAGE, UPDATE_PACKAGE);
     add(SERVER_GEMS, USER_CODE);
-    for (int task = 0; task < DAILY_TASK_COUNT; ++task) keys.push_back(get_task_key(task));
+    for (int task = 0; task < DAILY_TASK_COUNT; ++task) keys.push_back({.key = get_task_key(task)});
     add(LOGIN_REWARD, LOGIN_DAY, NO_OLD_SAVE_NOTICE);
     return keys;
 }
 
 }  // namespace
 
+const std::vector<StoredKey>& stored_key_rows() {
+    static const std::vector<StoredKey> rows = list_keys();
+    return rows;
+}
+
 const std::vector<std::string>& stored_keys() {
-    static const std::vector<std::string> keys = list_keys();
+    static const std::vector<std::string> keys = [] {
+        std::vector<std::string> names;
+        for (const StoredKey& row : stored_key_rows()) names.push_back(row.key);
+        return names;
+    }();
     return keys;
 }
 
@@ -380,9 +406,13 @@ void get_gold_info() {
         engine::log("first get_gold_info, create it\n");
         return;
     }
-    // The starting gold is no fallback for a value that was tampered with.
+    // The starting gold is no fallback for a value that was tampered with. What is played instead is stored, as any
+    // other key's default is, so that an upload packs the gold that the player sees.
     const auto text = xdb_get_item(GOLD.key);
-    if (!text) engine::log("Warning,the gold seems be touched!\n");
+    if (!text) {
+        engine::log("Warning,the gold seems be touched!\n");
+        store(GOLD, 0);
+    }
     g_gold_num = text ? std::atoi(text->c_str()) : 0;
     engine::log("%s is %d\n", GOLD.log_name, g_gold_num);
 }

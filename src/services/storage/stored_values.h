@@ -22,7 +22,18 @@ std::optional<int> hero_index(int hero_type);
 // Runs every loader of the first loading step, in order, but for the star file. The caller applies the sound flags.
 void load_stored_values();
 
+// The cloud package's version whose export first held every key that says no other.
+inline constexpr int FIRST_EXPORT_VERSION = 2;
+
+// A key of the store, as its cloud export knows it.
+struct StoredKey {
+    std::string key;
+    int exported_since = FIRST_EXPORT_VERSION;  // the first version of the cloud package whose export holds it
+    bool blank_until_written = false;           // no default is stored for it, so a store holds no text until then
+};
+
 // Every key of the store, in the order of the cloud export.
+const std::vector<StoredKey>& stored_key_rows();
 const std::vector<std::string>& stored_keys();
 
 // Wealth

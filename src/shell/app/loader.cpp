@@ -60,7 +60,13 @@ void show_status(TitleLayer& title, TextId text) {
 void open_storage(TitleLayer& title) {
     C_J_func(JFUNC_LOADER_BEGIN, 0, nullptr);
     init_db();
-    finish_interrupted_restore();
+    if (!finish_interrupted_restore()) {
+        engine::log(
+            "Error, a restore of the cloud archive could neither be finished nor undone; let the game write "
+            "every file in %s and start it again",
+            engine::files::writable_path().c_str());
+        exit_while_error();
+    }
     init_key_data_protect();
     if (!read_rnd_pool_datafile()) {
         engine::log("##Error, read_rnd_pool_datafile fail, just exit\n");

@@ -51,6 +51,8 @@ constexpr Box BOXES[] = {
     {"cloud_authorisation_waiting", INFOBOX_AUTH_ON_PROCESS, NONE, NONE},
     {"cloud_waiting", INFOBOX_CLOUD_ON_PROCESS, NONE, NONE},
     {"cloud_restart", INFOBOX_CLOUD_DOWNLOAD_SUCCESS, TXT_MESSAGE, TXT_CLOUD_DOWNLOAD_SUCCESS},
+    {"cloud_restart_failed", INFOBOX_CLOUD_DOWNLOAD_SUCCESS, TXT_MESSAGE, TXT_CLOUD_DOWNLOAD_FAILED},
+    {"cloud_restart_unchanged", INFOBOX_CLOUD_DOWNLOAD_SUCCESS, TXT_MESSAGE, TXT_CLOUD_DOWNLOAD_UNCHANGED},
 };
 
 const char* text_or_null(int id) { return id == NONE ? nullptr : g_lang_txt[id]; }

@@ -18,6 +18,7 @@ using namespace fixtures;
 
 // The export of an older version that knew none of today's keys but these two: each of the others takes its default.
 const std::string EXPORT = "{xsaveid#beef|000000000000000}\n{upweb#}\n";
+constexpr int OLDER = CLOUD_FILE_VERSION - 1;
 
 const std::string STARS(sizeof g_act_star, '\2');
 
@@ -82,7 +83,7 @@ TEST_F(CloudPackage, ReplacesWhatItHoldsAndRemovesWhatItLacks) {
 }
 
 TEST_F(CloudPackage, ABadPackageChangesNothing) {
-    const std::string sound = package_of({{"qzrsa60", empty_save(7)}, {"qzrdbtof", EXPORT}});
+    const std::string sound = package_of({{"qzrsa60", empty_save(7)}, {"qzrdbtof", EXPORT}}, OLDER);
     const std::size_t first_node = sizeof(CLOUD_FILE_HEAD);
     const std::pair<const char*, std::string> packages[] = {
         {"too short", sound.substr(0, 51)},
@@ -97,15 +98,16 @@ TEST_F(CloudPackage, ABadPackageChangesNothing) {
         {"negative size",
          patched(patched(sound, first_node + 16, bytes_of(-1)), first_node + 40, bytes_of(int(EXPORT.size()) + 4))},
         {"node magic", patched(sound, first_node + 20, "x")},
-        {"export by a part of its name", package_of({{"qzr", EXPORT}})},
-        {"empty export", package_of({{"qzrsa60", empty_save(7)}, {"qzrdbtof", ""}})},
-        {"a save that would not load", package_of({{"qzrsa60", "new"}, {"qzrdbtof", EXPORT}})},
+        {"export by a part of its name", package_of({{"qzr", EXPORT}}, OLDER)},
+        {"empty export", package_of({{"qzrsa60", empty_save(7)}, {"qzrdbtof", ""}}, OLDER)},
+        {"a save that would not load", package_of({{"qzrsa60", "new"}, {"qzrdbtof", EXPORT}}, OLDER)},
         {"a save of another version",
-         package_of({{"qzrsa61", empty_save(7).replace(0, 1, "x")}, {"qzrdbtof", EXPORT}})},
-        {"export of one record", package_of({{"qzrdbtof", "{gem#}\n"}})},
-        {"blank gems", package_of({{"qzrdbtof", EXPORT + "{gem#}\n"}})},
-        {"no save id", package_of({{"qzrdbtof", "{upweb#}\n{upapk#}\n"}})},
-        {"export with a stray mark", package_of({{"qzrdbtof", EXPORT + "#"}})},
+         package_of({{"qzrsa61", empty_save(7).replace(0, 1, "x")}, {"qzrdbtof", EXPORT}}, OLDER)},
+        {"export of one record", package_of({{"qzrdbtof", "{gem#}\n"}}, OLDER)},
+        {"blank gems", package_of({{"qzrdbtof", EXPORT + "{gem#}\n"}}, OLDER)},
+        {"no save id", package_of({{"qzrdbtof", "{upweb#}\n{upapk#}\n"}}, OLDER)},
+        {"export with a stray mark", package_of({{"qzrdbtof", EXPORT + "#"}}, OLDER)},
+        {"an export of today's version without every key", package_of({{"qzrdbtof", EXPORT}})},
     };
     const auto before = local_state();
     for (const auto& [fault, package] : packages) {

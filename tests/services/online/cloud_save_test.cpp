@@ -277,7 +277,7 @@ TEST_F(CloudFlow, APackageThatCannotBeUsedSaysWhy) {
 
     download(sound + "x");
     apply_download();
-    expect_box(INFOBOX_CLOUD_DOWNLOAD_SUCCESS, TXT_CLOUD_DOWNLOAD_FAILED);
+    expect_box(INFOBOX_CLOUD_DOWNLOAD_SUCCESS, TXT_CLOUD_DOWNLOAD_UNCHANGED);
     EXPECT_ERROR("the package file is wrong");
 }
 
@@ -303,13 +303,24 @@ TEST_F(CloudFlow, APackageWithASaveThatWouldNotLoadChangesNoSave) {
     harness::write_file(writable_file(CLOUD_PACKAGE_FILE), package);
     answer(NCALL_CLOUD_DOWNLOAD_RET, 1);
     apply_download();
-    expect_box(INFOBOX_CLOUD_DOWNLOAD_SUCCESS, TXT_CLOUD_DOWNLOAD_FAILED);
+    expect_box(INFOBOX_CLOUD_DOWNLOAD_SUCCESS, TXT_CLOUD_DOWNLOAD_UNCHANGED);
     EXPECT_ERROR("the save qzrsa6");
     EXPECT_ERROR("after call read_CLOUD_FILE");
     EXPECT_EQ(saves(), saves_before);
     EXPECT_EQ(xdb_get_index_with_key("gem"), gems);
     EXPECT_TRUE(check_saved_attributes() && load_game());
     EXPECT_EQ(count_card_number_in_slot(), units);
+}
+
+// A damaged or edited store whose gold fails its check: the start plays 0 gold and stores it, so that an upload packs
+// it.
+TEST_F(CloudFlow, AGoldThatFailsItsCheckIsUploadedAsTheZeroThatIsPlayed) {
+    xdb_set_index_with_key("gold", ("9" + *xdb_get_index_with_key("gold")).c_str());
+    get_gold_info();  // as the next start reads it
+    transfer(UPLOAD);
+    expect_box(INFOBOX_MESSAGE, TXT_CLOUD_UPLOAD_SUCCESS);
+    EXPECT_EQ(g_gold_num, 0);
+    EXPECT_THAT(content_of(STORE_EXPORT_FILE), testing::HasSubstr("\n{gold#0|"));
 }
 
 // A package that cannot be written, and one that a download would refuse (a stored value that fails its check).
@@ -438,8 +449,9 @@ void damage_save(int hero_type, int slot) {
 constexpr int FOREIGN_GEMS = 314;
 constexpr int LOCAL_GEMS = 296;
 
-// Another device's archive: 314 gems, three stars in act 2, and one unit more than a new game has.
-std::string foreign_archive() {
+// Another device's archive: 314 gems, three stars in act 2, and one unit more than a new game has, and the same for
+// each of `more_leaders`.
+std::string foreign_archive(std::initializer_list<int> more_leaders = {}) {
     const std::string dir = harness::temp_dir() + "other device/";
     harness::run_in_own_process([&] {
         harness::Game game({.data_dir = dir, .local_services = false});
@@ -448,6 +460,13 @@ std::string foreign_archive() {
         update_act_star_info(2, 3);
         recruit();
         ASSERT_EQ(save_game(), 1);
+        for (const int leader : more_leaders) {
+            set_current_hero_type(leader);
+            sc_first_start_new_game();
+            harness::settle();
+            recruit();
+            ASSERT_EQ(save_game(), 1);
+        }
         ASSERT_EQ(combine_file_package(), 1);
     });
     return read_file(dir + CLOUD_PACKAGE_FILE);
@@ -551,7 +570,8 @@ TEST(ForeignArchive, ADamagedOneIsRefusedWholeAndChangesNothing) {
         {"an emptied save id", exporting(replaced(exported, "{xsaveid#", "{xsaveid#|")), "would not pass"},
         {"a save id without its signature",
          exporting(replaced(exported, saveid, saveid.substr(0, saveid.find('|')) + "}\n")), "the device's save id"},
-        {"the export cut in half", exporting(exported.substr(0, exported.size() / 2) + "}\n"), "would not pass"},
+        {"the export cut in half", exporting(exported.substr(0, exported.size() / 2) + "}\n"),
+         "the export has no clduptime, which every export of version 2 holds"},
         {"something after the last line", exporting(exported + "x"), "is no \"{key#value}\""},
         {"stars 4 bytes short", resized(STAR_FILE, -4), "qzrstar in the package would not load"},
         {"stars 1 byte long", resized(STAR_FILE, 1), "qzrstar in the package would not load"},
@@ -563,7 +583,7 @@ TEST(ForeignArchive, ADamagedOneIsRefusedWholeAndChangesNothing) {
         const auto before = kept_progress();
         for (const auto& row : cases) {
             download(game, row.package);
-            expect_box(INFOBOX_CLOUD_DOWNLOAD_SUCCESS, TXT_CLOUD_DOWNLOAD_FAILED);
+            expect_box(INFOBOX_CLOUD_DOWNLOAD_SUCCESS, TXT_CLOUD_DOWNLOAD_UNCHANGED);
             EXPECT_ERROR(row.why) << row.fault;
             EXPECT_ERROR("uncombine_file_package") << row.fault;
             EXPECT_EQ(kept_progress(), before) << row.fault;
@@ -574,14 +594,47 @@ TEST(ForeignArchive, ADamagedOneIsRefusedWholeAndChangesNothing) {
     expect_next_start_plays(LOCAL_GEMS, units_of(read_file(harness::temp_dir() + "qzrsa61")), 0);
 }
 
-// An export made before a key was added lacks that key's line: the key takes a new game's default.
-TEST(ForeignArchive, AKeyThatItLacksTakesItsDefault) {
+// The second leader's save cannot be replaced, since a folder lies in its place, once the store, the record files and
+// the first leader's save have been: all of them are put back, and the player plays on with what they had.
+TEST(ForeignArchive, ARestoreThatCannotFinishPutsBackAllThatItReplaced) {
+    const std::string archive = foreign_archive({R_TYPE_HERO2});
+    const Members members = members_of(archive);
+    const auto second =
+        std::ranges::find_if(members, [](const auto& member) { return member.first.starts_with("qzrsa7"); });
+    ASSERT_NE(second, members.end());
+    const std::string in_the_way = harness::temp_dir() + second->first;
+    play_locally_and_download([&](harness::Game& game) {
+        std::filesystem::create_directories(in_the_way + "/kept");
+        const auto before = kept_progress();
+        download(game, archive);
+        expect_box(INFOBOX_CLOUD_DOWNLOAD_SUCCESS, TXT_CLOUD_DOWNLOAD_UNCHANGED);
+        EXPECT_ERROR("fail to open(create) file: " + in_the_way);
+        EXPECT_ERROR("uncombine_file_package");
+        EXPECT_EQ(kept_progress(), before);
+        EXPECT_EQ(content_of("qzrrestoring"), "none");
+        EXPECT_EQ(content_of(CLOUD_PACKAGE_FILE), "none");
+        update_gem_info(LOCAL_GEMS + 1);  // signed as this device's, as before the download
+    });
+    std::filesystem::remove_all(in_the_way);
+    expect_next_start_plays(LOCAL_GEMS + 1, units_of(read_file(harness::temp_dir() + "qzrsa61")), 0);
+}
+
+// Every export of today's version holds every key, so one that lacks the gems' line is cut: it is refused whole. Only
+// an export made before a key was added lacks that key's line, and the key takes a new game's default.
+TEST(ForeignArchive, AKeyThatItLacksTakesItsDefaultOnlyWhereItsVersionHadNone) {
     Members members = members_of(foreign_archive());
     std::string& exported = member(members, STORE_EXPORT_FILE);
     const std::size_t gems = exported.find("{gem#");
     exported.erase(gems, exported.find('\n', gems) + 1 - gems);
     play_locally_and_download([&](harness::Game& game) {
+        const auto before = kept_progress();
         download(game, package_of(members));
+        expect_box(INFOBOX_CLOUD_DOWNLOAD_SUCCESS, TXT_CLOUD_DOWNLOAD_UNCHANGED);
+        EXPECT_ERROR("the export has no gem, which every export of version 2 holds");
+        EXPECT_ERROR("uncombine_file_package");
+        EXPECT_EQ(kept_progress(), before);
+
+        download(game, package_of(members, CLOUD_FILE_VERSION - 1));
         expect_box(INFOBOX_CLOUD_DOWNLOAD_SUCCESS, TXT_CLOUD_DOWNLOAD_SUCCESS);
     });
     const std::map<std::string, std::string> carried(members.begin(), members.end());

@@ -315,4 +315,72 @@ TEST(InterruptedRestore, IsCompletedByTheNextStartAndOnlyByThat) {
     EXPECT_EQ(content_of("qzrrestoring"), "none");
 }
 
+// A run dies in the middle of a restore, as its last write of the store is made, and leaves the store of the archive
+// beside the files of the game before it. The next start finishes the restore from its package; where the package is
+// lost, it puts back the store that the files belong to, and where even that cannot be done, a later start does it.
+TEST(InterruptedRestore, IsFinishedByTheNextStartOrElseUndone) {
+    const std::string data_dir = harness::temp_dir() + "data";
+    const std::string before_restore = harness::temp_dir() + "before restore";
+    const std::string calls_file = harness::temp_dir() + "calls";
+    harness::Game game({.data_dir = data_dir, .local_services = false});
+    ASSERT_TRUE(game.boot());
+    play_game(1);
+    ASSERT_EQ(combine_file_package(), 1);
+    engine::local_storage::close();
+    const std::string archived = state_on_disk();
+    start();
+    play_game(2);
+    engine::local_storage::close();
+    const std::string played = state_on_disk();
+    fs::copy(data_dir, before_restore);
+
+    // Restores the package with the store's calls counted, and dies before the chosen one.
+    const auto restore_and_die_before = [&](long call) {
+        fs::remove_all(data_dir);
+        fs::copy(before_restore, data_dir);
+        std::fflush(nullptr);
+        const pid_t player = fork();
+        if (player == 0) {
+            store_kill::start_counting();
+            start();
+            const long before = store_kill::calls();
+            if (call > 0) store_kill::kill_at(before + call);
+            uncombine_file_package();
+            harness::write_file(calls_file, std::to_string(store_kill::calls() - before));
+            _exit(0);
+        }
+        int status = -1;
+        waitpid(player, &status, 0);
+        return status;
+    };
+    ASSERT_EQ(restore_and_die_before(0), 0);
+    ASSERT_EQ(state_on_disk(), archived);
+    const long calls = std::stol(engine::files::read(calls_file).value_or("0"));
+    ASSERT_GT(calls, 0);
+
+    enum class After { Nothing, PackageLost, PackageLostAndASaveInTheWay };
+    for (const After after : {After::Nothing, After::PackageLost, After::PackageLostAndASaveInTheWay}) {
+        const int status = restore_and_die_before(calls);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+        ASSERT_NE(content_of("qzrrestoring"), "none");
+        if (after != After::Nothing) fs::remove(writable_file(CLOUD_PACKAGE_FILE));
+        if (after == After::PackageLostAndASaveInTheWay) {
+            const std::string save = get_save_file_path(LEADERS[0], 0);
+            const std::string kept = harness::temp_dir() + "kept save";
+            fs::rename(save, kept);
+            fs::create_directories(save + "/in the way");
+            engine::local_storage::open(writable_file("qzrvdaf"));
+            EXPECT_FALSE(finish_interrupted_restore());
+            engine::local_storage::close();
+            EXPECT_ERROR("cannot put back the file " + save);
+            EXPECT_ERROR("the next start tries again");
+            EXPECT_NE(content_of("qzrrestoring"), "none");
+            fs::remove_all(save);
+            fs::rename(kept, save);
+        }
+        EXPECT_EQ(state_on_disk(), after == After::Nothing ? archived : played) << int(after);
+        EXPECT_EQ(content_of("qzrrestoring"), "none") << int(after);
+    }
+}
+
 }  // namespace

@@ -38,6 +38,12 @@ TEST(Store, AFirstStartWritesEveryDefaultUnderAnExportedKey) {
     // Which save is current is known only once there is a save.
     EXPECT_THAT(unwritten, testing::ElementsAre("hero1_c_s", "hero2_c_s", "hero3_c_s", "hero4_c_s", "hero5_c_s",
                                                 "lcldat", "upweb", "upapk", "usercode"));
+    // Only these may be blank in a cloud export, and the table says so.
+    std::vector<std::string> blank;
+    for (const StoredKey& row : stored_key_rows()) {
+        if (row.blank_until_written) blank.push_back(row.key);
+    }
+    EXPECT_EQ(blank, unwritten);
     EXPECT_EQ(std::set(stored_keys().begin(), stored_keys().end()).size(), 87U);
 }
 
@@ -76,7 +82,7 @@ TEST(Store, ATamperedValueFallsBackToItsDefault) {
     xdb_set_index_with_key("gold", forged.c_str());
     get_gold_info();
     EXPECT_EQ(g_gold_num, 0);
-    EXPECT_EQ(raw("gold"), forged);
+    EXPECT_EQ(xdb_get_item("gold"), "0");  // not the forged text, which an upload would refuse to pack
 }
 
 TEST(Store, IdsAreLoggedByLengthOnly) {
