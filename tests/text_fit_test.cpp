@@ -793,7 +793,8 @@ void expect_clear_of_the_locks(engine::Node* pad, const std::string& what) {
 }
 
 // The pad shows each unit type in its own words, and so does the upgrade pad with its two variants. The pads are
-// pieced together from strips, which frame no text of their own; their buttons and bubbles do.
+// pieced together from strips, which frame no text of their own but the equipment's small print; their buttons and
+// bubbles do.
 TEST_P(TextsFit, OnEveryUnitPad) {
     go_to(SC_THECARDSLOT);
     // The leader in battle cannot rest, and is short of the levels of both variants.
