@@ -194,7 +194,7 @@ private:
 };
 
 // Where a glyph is inked, in the world; none for a glyph without ink.
-std::optional<engine::Rect> ink_of(const engine::Sprite& glyph) {
+std::optional<engine::Rect> ink_of(const engine::Sprite& glyph, int min_alpha = INK_ALPHA) {
     if (!glyph.frame()) return std::nullopt;
     const FramePixels pixels(glyph);
     if (!pixels.ok()) return world_box(glyph);
@@ -204,7 +204,7 @@ std::optional<engine::Rect> ink_of(const engine::Sprite& glyph) {
     int y1 = -1;
     for (int y = 0; y < pixels.height(); ++y) {
         for (int x = 0; x < pixels.width(); ++x) {
-            if (pixels.at(x, y)[3] < INK_ALPHA) continue;
+            if (pixels.at(x, y)[3] < min_alpha) continue;
             x0 = std::min(x0, x);
             x1 = std::max(x1, x);
             y0 = std::min(y0, y);
@@ -226,27 +226,33 @@ std::optional<engine::Rect> ink_of(const engine::Label& label) {
     return ink;
 }
 
-// The pictures that carry their text on a band drawn inside them, whose rim bounds the text; a text on any other
-// picture is bounded by the picture's box.
-bool carries_a_band(const engine::Sprite& picture) {
-    static const std::set<const engine::Frame*> banded = [] {
-        std::set<const engine::Frame*> frames;
-        for (const char* name : {"actico_unlight.png", "actico_light.png", "gate_unlight.png", "gate_light.png"})
-            frames.insert(engine::find_frame(name));
+// The pictures that carry their text on a band drawn inside them, whose rim bounds the text: how far up from its foot
+// the band lies, as a share of the picture's height. A text on any other picture, or above the band, is bounded by
+// the picture's box.
+float band_reach(const engine::Sprite& picture) {
+    static const std::map<const engine::Frame*, float> banded = [] {
+        std::map<const engine::Frame*, float> frames;
+        for (const char* name : {"actico_unlight.png", "actico_light.png", "gate_unlight.png", "gate_light.png",
+                                 "leaderbg1.png", "leaderbg2.png"})
+            frames.emplace(engine::find_frame(name), 1.0f);
+        // A unit's card names it on the paper band at its foot.
+        for (const char* name : {"cardbgenable.png", "cardbg.png"}) frames.emplace(engine::find_frame(name), 0.25f);
         return frames;
     }();
-    return banded.contains(picture.frame());
+    const auto found = banded.find(picture.frame());
+    return found == banded.end() ? 0 : found->second;
 }
 
-// The part of a picture that a text at `centre` stands on. On a band, a line of text runs sideways, so its bounds are
-// sought along the row under its middle: from the pixel there, left and right up to an edge or to where the picture
-// is no longer opaque, which is the band's rim. Above and below, the picture's own box bounds it.
+// The part of a picture that a text at `centre` stands on. On a band, the text's bounds are sought along the row and
+// the column under its middle: from the pixel there, each way up to an edge or to where the picture is no longer
+// opaque, which is the band's rim.
 engine::Rect inner_area(const engine::Sprite& picture, engine::Vec2 centre) {
-    if (!carries_a_band(picture)) return world_box(picture);
+    const float reach = band_reach(picture);
+    if (reach == 0) return world_box(picture);
     const FramePixels pixels(picture);
     const std::optional<std::pair<int, int>> start =
         pixels.ok() && picture.opacity() > 0 ? pixels.pixel_at(centre) : std::nullopt;
-    if (!start) return world_box(picture);
+    if (!start || start->second < static_cast<float>(pixels.height()) * (1 - reach)) return world_box(picture);
     const auto continues = [&](int x, int y, int from_x, int from_y) {
         const std::uint8_t* here = pixels.at(x, y);
         const std::uint8_t* before = pixels.at(from_x, from_y);
@@ -260,9 +266,13 @@ engine::Rect inner_area(const engine::Sprite& picture, engine::Vec2 centre) {
     if (pixels.at(x, y)[3] < INK_ALPHA) return world_box(picture);
     int left = x;
     int right = x;
+    int top = y;
+    int bottom = y;
     while (left > 0 && continues(left - 1, y, left, y)) --left;
     while (right + 1 < pixels.width() && continues(right + 1, y, right, y)) ++right;
-    return pixels.to_world(left, 0, right, pixels.height() - 1);
+    while (top > 0 && continues(x, top - 1, x, top)) --top;
+    while (bottom + 1 < pixels.height() && continues(x, bottom + 1, x, bottom)) ++bottom;
+    return pixels.to_world(left, top, right, bottom);
 }
 
 template <class Visit>
@@ -745,10 +755,56 @@ TEST_P(TextsFit, InEveryScene) {
     }
 }
 
+// The equipment's small print stands on a strip of its own, which frames it. The English text is given with its place
+// and size, and its second line comes within the margin of the strip's foot.
+void expect_equipment_print_fits(engine::Node* pad, const std::string& what) {
+    if (g_cur_lang == LANG_EN) return;
+    int judged = 0;
+    for (engine::Sprite* strip : harness::find_all<engine::Sprite>(pad)) {
+        if (strip->frame() != engine::find_frame("txtbar2.png")) continue;
+        const Verdict verdict = judge(strip, Frames::FOR_EVERY_TEXT);
+        report(what, verdict.faults);
+        judged += verdict.judged;
+    }
+    EXPECT_GT(judged, 0) << what << ": the equipment's small print was not held against its strip";
+}
+
+// The lock on a disabled button keeps clear of the button's words. The cover's shade is translucent, its lock opaque.
+void expect_clear_of_the_locks(engine::Node* pad, const std::string& what) {
+    constexpr int LOCK_ALPHA = 192;
+    int judged = 0;
+    for (engine::Sprite* lock : harness::find_all<engine::Sprite>(pad)) {
+        if (lock->frame() != engine::find_frame("cannotuse.png")) continue;
+        const std::optional<engine::Rect> drawn = ink_of(*lock, LOCK_ALPHA);
+        if (!drawn) continue;
+        for (engine::Node* node : lock->parent()->children()) {
+            const auto* label = dynamic_cast<engine::Label*>(node);
+            const std::optional<engine::Rect> ink = label && label->is_visible() ? ink_of(*label) : std::nullopt;
+            if (!ink) continue;
+            ++judged;
+            const engine::Rect lock_box = *drawn;
+            if (ink->right() + MARGIN > lock_box.left() && lock_box.right() + MARGIN > ink->left() &&
+                ink->top() + MARGIN > lock_box.bottom() && lock_box.top() + MARGIN > ink->bottom())
+                report(what, {"\"" + label->text() + "\" " + describe(*ink) + " comes within " + margin_text() +
+                              " of its lock " + describe(lock_box)});
+        }
+    }
+    EXPECT_GT(judged, 0) << what << ": no lock was found beside words";
+}
+
 // The pad shows each unit type in its own words, and so does the upgrade pad with its two variants. The pads are
-// pieced together from strips, which frame no text of their own; their buttons and bubbles do.
+// pieced together from strips, which frame no text of their own but the equipment's small print; their buttons and
+// bubbles do.
 TEST_P(TextsFit, OnEveryUnitPad) {
     go_to(SC_THECARDSLOT);
+    // The leader in battle cannot rest, and is short of the levels of both variants.
+    open_pad(get_cur_hero_from_slot());
+    expect_clear_of_the_locks(g_card_infopad.get(), "pad of the leader");
+    harness::press(BUTTON_INFOPAD_UPGRADEHERO);
+    harness::run_for(1);
+    expect_clear_of_the_locks(g_upgrade_pad.get(), "upgrade pad of the leader");
+    upgrade_pad_hide();
+    r_infopad_hide();
     for (const ROLE_INFO& type : r_info) {
         if (type.type == R_TYPE_NONE) continue;
         Rock* unit = enlist(type.type, 100);
@@ -756,6 +812,7 @@ TEST_P(TextsFit, OnEveryUnitPad) {
         open_pad(unit);
         const std::string name = std::to_string(type.type);
         expect_buttons_fit(g_card_infopad.get(), "pad of type " + name);
+        expect_equipment_print_fits(g_card_infopad.get(), "pad of type " + name);
         expect_no_line_begins_with_a_blank(g_card_infopad.get(), "pad of type " + name);
         expect_bubbles_fit(g_card_infopad.get());
         if (harness::find_button(BUTTON_INFOPAD_UPGRADEHERO)) {

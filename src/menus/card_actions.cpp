@@ -125,7 +125,7 @@ void infobox_button_uplevelhero_click() {
 
 void r_infopad_button_upgradehero_click() {
     if (!begin_pad_action(__func__)) return;
-    g_card_infopad->to_battle_bubble->set_visible(false);  // it would stick out from under the upgrade pad
+    g_card_infopad->hide_hints();
     upgrade_pad_show(g_card_infopad);
 }
 
@@ -135,6 +135,7 @@ Price get_extra_attr_price(int grade) {
 
 void ask_to_refresh_extra_attr() {
     if (!focus_rock || focus_rock->sub_type == SUB_TYPE_NONE) return;
+    g_card_infopad->hide_hints();
     show_on_pad(
         get_rock_final_type_ev(focus_rock) < EV_A ? INFOBOX_REFRESHATTRIBUTE_LOW : INFOBOX_REFRESHATTRIBUTE_HIGH,
         g_lang_txt[TXT_ASK_REFRESH_EXTRA_ATTR]);

@@ -197,12 +197,17 @@ void R_InfoPad::reset_buttons() {
     reset_eq_button();
 }
 
+void R_InfoPad::hide_hints() {
+    for (GuidePointer* hint : {skill_alert_bubble, to_battle_bubble, available_bubble_}) hint->set_visible(false);
+}
+
 void R_InfoPad::reset_upgrade_button() {
     const Rock* unit = focus_rock;
     const bool offered = unit->is_player() && get_rock_sub_type_num(unit) >= 1;
     upgrade_.button->set_visible(offered);
     if (get_is_hero(unit->type)) upgrade_.button->set_position(delete_.button->position());
-    available_bubble_->set_visible(offered && upgrade_.button->isEnabled() && hero_can_buy_first_variant(unit));
+    available_bubble_->set_visible(offered && upgrade_.button->isEnabled() && hero_can_buy_first_variant(unit) &&
+                                   !g_upgrade_pad->is_running());
 }
 
 void R_InfoPad::reset_card_state_button() {

@@ -28,6 +28,9 @@ public:
     void button_buy_rock_set_enabled(bool enabled) { recruit_.set_enabled(enabled); }
     void button_change_eq_set_enabled(bool enabled) { change_eq_.set_enabled(enabled); }
 
+    // The upgrade pad and the boxes laid over this pad would leave its hints sticking out around them.
+    void hide_hints();
+
     // Flash how many units, and how many elements, stand on the grid.
     void recount_and_do_inbattle_num_action();
     void recount_and_do_inbattle_element_action();

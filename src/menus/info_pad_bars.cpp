@@ -18,6 +18,7 @@
 #include "units/equipment.h"
 #include "units/extra_attributes.h"
 #include "units/sub_types.h"
+#include "units/upgrade_pad.h"
 
 // Where an attribute's final value comes from. Whatever the three named parts leave over is shown as "others".
 struct R_InfoPad::Breakdown {
@@ -229,7 +230,7 @@ void R_InfoPad::reset_skill_bar() {
 
     const bool hero = get_is_hero(focus_rock->type);
     skill_bar_.bar->reset_skillbar_hero_flag(hero);
-    skill_alert_bubble->set_visible(hero && !g_has_click_skill_alert_box);
+    skill_alert_bubble->set_visible(hero && !g_has_click_skill_alert_box && !g_upgrade_pad->is_running());
 }
 
 void R_InfoPad::reset_stat_bar() {

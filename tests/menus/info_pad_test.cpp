@@ -7,6 +7,7 @@
 #include "units/equipment.h"
 #include "units/sub_types.h"
 #include "units/unit_types.h"
+#include "units/upgrade_pad.h"
 
 using namespace camp;
 using namespace harness;
@@ -160,6 +161,38 @@ TEST(InfoPad, TheSkillHintShowsUntilAHerosSkillBarIsTouched) {
     tap(g_card_infopad->skill_alert_bubble->parent()->to_world({0, 0}));
     open_pad(get_cur_hero_from_slot());
     EXPECT_FALSE(g_card_infopad->skill_alert_bubble->is_visible());
+}
+
+// The hints of the pad below would stick out around the pad or the box above it.
+TEST(InfoPad, ItsHintsGiveWayToTheUpgradePadAndTheRerollBox) {
+    Camp camp;
+    const auto visible_hints = [] {
+        std::vector<GuidePointer*> hints;
+        for (GuidePointer* hint : find_all<GuidePointer>(g_card_infopad)) {
+            bool on_upgrade_pad = false;
+            for (const engine::Node* node = hint; node && !on_upgrade_pad; node = node->parent())
+                on_upgrade_pad = node == g_upgrade_pad.get();
+            if (!on_upgrade_pad) hints.push_back(hint);
+        }
+        return hints;
+    };
+    Rock* hero = get_cur_hero_from_slot();
+    hero->level = get_rock_sub_type_unlock_level(VARIANT_B, hero);
+    hero->update_level();
+    open_pad(hero);
+    ASSERT_GE(visible_hints().size(), 2u);  // the skill hint and the variant on offer
+    press(BUTTON_INFOPAD_UPGRADEHERO);
+    run_for(0.5f);
+    EXPECT_THAT(visible_hints(), testing::IsEmpty());
+    upgrade_pad_hide();
+
+    hero->sub_type = _get_rock_sub_type(VARIANT_A, hero);
+    open_pad(hero);
+    ASSERT_FALSE(visible_hints().empty());
+    press(BUTTON_INFOPAD_REFRESH_ATTRIBUTE);
+    run_for(0.3f);
+    ASSERT_NE(get_top_infobox(), nullptr);
+    EXPECT_THAT(visible_hints(), testing::IsEmpty());
 }
 
 // The Chinese rule spaces every glyph like an ideograph; the note's number is closed up to its own widths.

@@ -117,6 +117,26 @@ TEST_P(ShippedLanguage, EveryNumberIsKept) {
     }
 }
 
+// Half-width katakana sets its voicing marks apart from their kana, and no printed text uses it.
+TEST_P(ShippedLanguage, HasNoHalfWidthKatakana) {
+    constexpr char32_t FIRST = U'\uFF61';
+    constexpr char32_t LAST = U'\uFF9F';
+    for (int index = 0; index < LANG_TXT_MAX; ++index) {
+        for (const char32_t character : engine::utf8::decode(g_lang_txt[index])) {
+            EXPECT_FALSE(character >= FIRST && character <= LAST) << index << ": " << g_lang_txt[index];
+        }
+    }
+}
+
+// The act tiles and the task cards name an act by the word that the messages call it by.
+TEST_P(ShippedLanguage, CallsAStageByOneWord) {
+    const std::string word = g_lang_txt[TXT_STAGE];
+    for (const int message : {TXT_CLICK_TO_CHOOSE_STAGE, TXT_TIP_HARD_STAGE}) {
+        EXPECT_NE(std::string(g_lang_txt[message]).find(word), std::string::npos)
+            << word << " / " << message << ": " << g_lang_txt[message];
+    }
+}
+
 // The label font, the main font and, in simplified Chinese, the dark-on-light font of the real-name boxes draw the
 // current language's texts.
 void expect_every_glyph() {
