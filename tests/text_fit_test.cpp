@@ -18,6 +18,7 @@
 #include "battle/view/battle_menu.h"
 #include "battle/view/guide.h"
 #include "campaign/act_infobox.h"
+#include "campaign/saved_game.h"
 #include "engine/label.h"
 #include "engine/png_reader.h"
 #include "engine/table_view.h"
@@ -30,6 +31,7 @@
 #include "menus/task_scene.h"
 #include "services/boxes/invite.h"
 #include "services/boxes/invite_box.h"
+#include "services/storage/current_slot.h"
 #include "shell/app/main_menu_scene.h"
 #include "shell/app/review_box.h"
 #include "shell/app/scene_layer.h"
@@ -507,6 +509,11 @@ std::vector<BoxCase> every_box() {
         messages.push_back(format_text("%s%s%d,%s", g_lang_txt[TXT_STAGE_REWARD_GEM],
                                        g_cur_lang == LANG_EN ? " x " : "x", 100, g_lang_txt[locked]));
     }
+    // A leader's newest save set aside, with the longest names that its saves can be kept under.
+    messages.push_back(set_aside_save_notice(
+        {.slot = 0, .first = 1, .newest_set_aside = true, .kept_as = {"/data/qzrsa101.damaged12"}}));
+    messages.push_back(set_aside_save_notice(
+        {.first = 1, .newest_set_aside = true, .kept_as = {"/data/qzrsa101.damaged12", "/data/qzrsa100.damaged12"}}));
     std::vector<std::string> tips;
     tips.reserve(g_strategy_tips.size());
     for (const strategy_tip& tip : g_strategy_tips) tips.emplace_back(tip.txt);

@@ -18,8 +18,6 @@ namespace desktop {
 
 namespace {
 
-constexpr const char* DEVICE_ID_FILE = "device_id";
-
 struct Music {
     const char* file;
     bool loops;

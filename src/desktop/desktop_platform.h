@@ -18,6 +18,9 @@ struct HostHooks {
     std::function<void()> restart;
 };
 
+// Where the device id is kept, in the writable directory.
+inline constexpr const char* DEVICE_ID_FILE = "device_id";
+
 // The desktop's answers to the bridge: music, pages, notices, a device id, the account, the archive folder and the
 // restart.
 std::shared_ptr<Platform> make_platform(HostHooks hooks = {});

@@ -18,6 +18,8 @@
 #include "engine/log.h"
 #include "engine/text_input.h"
 #include "services/settings.h"
+#include "services/storage/files.h"
+#include "services/storage/kept_files.h"
 #include "services/storage/xdb.h"
 #include "shell/app/game_app.h"
 #include "shell/ui/lang.h"
@@ -66,6 +68,16 @@ std::string store_fault(const engine::local_storage::Opened& store) {
     }
     return "the game cannot keep its progress in " + store.path + ": " + store.fault +
            "; move it away or let the game read and write it, or name another data directory with --data-dir";
+}
+
+// A file that is there and cannot be read would be taken for a missing one, made anew, and what it held lost.
+std::optional<std::string> unreadable_file_fault() {
+    std::vector<std::string> paths = kept_files();
+    paths.push_back(writable_file(desktop::DEVICE_ID_FILE));
+    const auto file = find_unreadable_file(paths);
+    if (!file) return std::nullopt;
+    return "the game cannot read its file " + file->path + ": " + file->reason +
+           "; let the game read it or move it away, or name another data directory with --data-dir";
 }
 
 // Errors and warnings do, except those that every sound run logs.
@@ -132,6 +144,7 @@ std::optional<std::filesystem::path> find_assets() {
 // `again` tells whether the game ended so that it could start again.
 int play(engine::Display& display, bool& again) {
     // Checked once a window is sure, so that a start that cannot show one leaves a damaged store as it was found.
+    if (const auto fault = unreadable_file_fault()) return refuse(*fault);
     if (const engine::local_storage::Opened& store = init_db(); !store) return refuse(store_fault(store));
     engine::director().set_frame_size(display.frame_size());
     engine::TextField::set_font_file(KELVARION_TYPED_TEXT_FONT);

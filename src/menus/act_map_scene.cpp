@@ -6,6 +6,7 @@
 #include "battle/rules/roster.h"
 #include "battle/rules/unit_state.h"
 #include "campaign/regions.h"
+#include "campaign/saved_game.h"
 #include "engine/log.h"
 #include "engine/sprite.h"
 #include "menus/card_actions.h"
@@ -17,6 +18,7 @@
 #include "shell/app/scene_manager.h"
 #include "shell/ui/button_types.h"
 #include "shell/ui/img_button.h"
+#include "shell/ui/infobox.h"
 #include "shell/ui/labels.h"
 #include "shell/ui/lang.h"
 #include "shell/ui/pointers.h"
@@ -126,6 +128,8 @@ void ActShowLayer::onEnter() {
     goto_region(ACT_REGION_NORMAL);
     task_pointer_->set_visible(should_point_at_tasks());
     MenuLayer::onEnter();
+    if (const std::string notice = take_set_aside_save_notice(); !notice.empty())
+        infobox_show_message(INFOBOX_MESSAGE, this, notice.c_str());
 }
 
 void ActShowLayer::sc_actshow_map_update_later() { g_tableView_map_need_update = 1; }

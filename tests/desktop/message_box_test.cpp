@@ -260,6 +260,7 @@ TEST(StartRefusal, AStartThatCouldKeepNothingSaysWhyInABoxAndChangesNoFile) {
         bool mounts;
         std::string setup;
         std::vector<std::string> said;
+        bool as_a_player = false;  // not as root, whom a file's mode does not stop
     } cases[] = {
         {"a directory where the store should be",
          false,
@@ -278,8 +279,22 @@ TEST(StartRefusal, AStartThatCouldKeepNothingSaysWhyInABoxAndChangesNoFile) {
              " && { cat /dev/zero > \"${scratch}filler\" 2>/dev/null; true; }",
          {"the disk is full, so the game cannot keep its progress in ",
           "qzrvdaf; free some space on it and start the game again"}},
+        // Neither is taken for a missing file, which the game would make anew or write over.
+        {"a directory where a save should be",
+         false,
+         "cp -R \"$saved\" \"$d\" && rm -f \"${d}lock\" \"${d}qzrsa60\" && mkdir \"${d}qzrsa60\"",
+         {"the game cannot read its file ",
+          "qzrsa60: it is a directory, not a file; let the game read it or move it away, or name another data "
+          "directory with --data-dir"}},
+        {"side files and a save that the player may not read",
+         false,
+         "cp -R \"$saved\" \"$d\" && rm -f \"${d}lock\" && chmod 000 \"${d}qzrstar\" \"${d}qzrwxs\" \"${d}qzrlt\" "
+         "\"${d}qzrsa60\" && { [ \"$(id -u)\" != 0 ] || { chown -R 65534:65534 \"$d\" && chmod o+x \"$scratch..\"; }; "
+         "}",
+         {"the game cannot read its file ", "qzrstar: it cannot be read (Permission denied); let the game read it"},
+         true},
     };
-    for (const auto& [name, needs_mounts, setup, said] : cases) {
+    for (const auto& [name, needs_mounts, setup, said, as_a_player] : cases) {
         SCOPED_TRACE(name);
         if (needs_mounts && !mounts) continue;
         const std::string scratch = harness::temp_dir() + "scratch/";
@@ -288,8 +303,10 @@ TEST(StartRefusal, AStartThatCouldKeepNothingSaysWhyInABoxAndChangesNoFile) {
         const std::string output = harness::temp_dir() + "said";
         fs::remove_all(scratch);
         std::vector<std::string> command = needs_mounts ? *mounts : std::vector<std::string>{};
-        command.insert(command.end(), {"sh", "-c", twice_on(setup), "sh", data, saved, scratch, listing, PROGRAM,
-                                       "--lang", "en", "--verbose", "--data-dir", data});
+        command.insert(command.end(), {"sh", "-c", twice_on(setup), "sh", data, saved, scratch, listing});
+        if (as_a_player && geteuid() == 0)
+            command.insert(command.end(), {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
+        command.insert(command.end(), {PROGRAM, "--lang", "en", "--verbose", "--data-dir", data});
         const pid_t shell = spawn(command, game_settings(screen), output);
         ASSERT_NE(shell, 0);
 

@@ -1,5 +1,7 @@
 #include "menus/choose_leader_scene.h"
 
+#include <filesystem>
+
 #include "battle/rules/grid.h"
 #include "battle/rules/rock.h"
 #include "battle/rules/stats.h"
@@ -8,6 +10,7 @@
 #include "services/storage/files.h"
 #include "services/storage/save_files.h"
 #include "services/storage/stored_values.h"
+#include "shell/ui/infobox.h"
 #include "support/expect.h"
 #include "support/road.h"
 
@@ -26,6 +29,12 @@ struct ChooseLeader : testing::Test {
             ASSERT_TRUE(save_game());
         }
         press(BUTTON_SCMAP_BACK);
+    }
+
+    // The text of the box on top, if any.
+    static std::string notice_shown() {
+        const InfoBox* box = get_top_infobox();
+        return box && box->index_txt ? box->index_txt->text() : "";
     }
 
     Game game;
@@ -59,6 +68,7 @@ TEST_F(ChooseLeader, ANewHeroHasFullLifeWhateverAbilityWasRolledFirst) {
     }
 }
 
+// The player is told once, on the map, what was played in place of the newest save and where that one is kept.
 TEST_F(ChooseLeader, ADamagedSaveFallsBackOnTheOlderSlot) {
     save_twice_and_leave();
     const std::string damaged = get_cur_save_file();
@@ -66,8 +76,17 @@ TEST_F(ChooseLeader, ADamagedSaveFallsBackOnTheOlderSlot) {
 
     ASSERT_TRUE(start_new_game());
     EXPECT_EQ(g_reachable_act, 4);
+    EXPECT_EQ(notice_shown(),
+              "The newest save could not be read, so the save before it is played. The damaged save "
+              "is kept in the data folder as " +
+                  std::filesystem::path(damaged).filename().string() + ".damaged1");
+    press(BUTTON_BOX_EXIT);
     ASSERT_TRUE(save_game());
     EXPECT_EQ(read_whole_file(damaged + ".damaged1"), "damaged");
+
+    press(BUTTON_SCMAP_BACK);
+    ASSERT_TRUE(start_new_game());
+    EXPECT_EQ(notice_shown(), "");
 }
 
 TEST_F(ChooseLeader, TwoDamagedSavesAreKeptAsideForANewGame) {
@@ -81,6 +100,11 @@ TEST_F(ChooseLeader, TwoDamagedSavesAreKeptAsideForANewGame) {
     ASSERT_TRUE(start_new_game());
     EXPECT_ERROR("start a new game instead");
     EXPECT_EQ(g_reachable_act, 0);
+    const auto name = [](const std::string& path) { return std::filesystem::path(path).filename().string(); };
+    EXPECT_EQ(notice_shown(),
+              "The newest save could not be read, and no other save was left, so a new game begins. "
+              "The damaged save is kept in the data folder as " +
+                  name(newer) + ".damaged2, " + name(older) + ".damaged1");
     EXPECT_EQ(read_whole_file(newer + ".damaged1"), "from before");
     EXPECT_EQ(read_whole_file(newer + ".damaged2"), "newer");
     EXPECT_EQ(read_whole_file(older + ".damaged1"), "older");

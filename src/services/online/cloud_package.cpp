@@ -54,7 +54,7 @@ std::vector<std::string> member_paths() {
 std::vector<std::string> packed_paths(const PackedSlots& packed) {
     std::vector<std::string> paths;
     for (const std::string& path : member_paths()) {
-        if (!path.starts_with(writable_file("qzrsa"))) paths.push_back(path);
+        if (!path.starts_with(writable_file(SAVE_FILE_PREFIX))) paths.push_back(path);
     }
     for (int hero_type = FIRST_HERO_TYPE; const auto& slot : packed) {
         if (slot) paths.push_back(get_save_file_path(hero_type, *slot));
@@ -250,7 +250,7 @@ bool pointed_saves_are_there(const Members& members, const StoreRecords& records
 bool local_file_would_load(const std::string& path, std::string_view bytes) {
     const std::string name = base_name(path);
     if (name == STORE_EXPORT_FILE) return true;
-    if (name.starts_with("qzrsa")) return save_would_load(bytes);
+    if (name.starts_with(SAVE_FILE_PREFIX)) return save_would_load(bytes);
     return side_file_would_load(name, bytes);
 }
 

@@ -3,7 +3,6 @@
 #include <array>
 #include <filesystem>
 #include <numeric>
-#include <optional>
 #include <tuple>
 
 #include "services/storage/files.h"
@@ -30,30 +29,32 @@ std::optional<Progress> progress_of(const std::string& path) {
     return Progress{head.id_count, frontiers, error ? std::filesystem::file_time_type::min() : written};
 }
 
-}  // namespace
-
-int choose_current_save_slot(int hero_type) {
+int newest_slot(int hero_type) {
     const int stored = get_cur_save_file_num_by_hero_type(hero_type);
-    if (!hero_index(hero_type)) return stored;
+    if (is_save_pointer_stored(hero_type) && (stored == 0 || stored == 1)) return stored;
     const std::array progress{progress_of(get_save_file_path(hero_type, 0)),
                               progress_of(get_save_file_path(hero_type, 1))};
-    if (is_save_pointer_stored(hero_type) && (stored == 0 || stored == 1) &&
-        (progress[stored] || !progress[1 - stored]))
-        return stored;
     return progress[1] > progress[0] ? 1 : 0;
 }
 
-std::optional<int> settle_current_save(int hero_type) {
-    if (!hero_index(hero_type)) return std::nullopt;
-    const int stored = get_cur_save_file_num_by_hero_type(hero_type);
-    const bool tells = is_save_pointer_stored(hero_type) && (stored == 0 || stored == 1);
-    const int first = tells ? stored : choose_current_save_slot(hero_type);
-    for (const int slot : {first, 1 - first}) {
+}  // namespace
+
+PlayedSave find_played_save(int hero_type) {
+    PlayedSave played;
+    if (!hero_index(hero_type)) return played;
+    played.first = newest_slot(hero_type);
+    for (const int slot : {played.first, 1 - played.first}) {
         const std::string path = get_save_file_path(hero_type, slot);
         const auto bytes = read_whole_file(path);
         if (!bytes) continue;
-        if (save_would_load(*bytes)) return slot;
-        set_aside_damaged_file(path);
+        if (save_would_load(*bytes)) {
+            played.slot = slot;
+            break;
+        }
+        played.newest_set_aside = played.newest_set_aside || slot == played.first;
+        if (auto kept = set_aside_damaged_file(path)) played.kept_as.push_back(std::move(*kept));
     }
-    return std::nullopt;
+    return played;
 }
+
+std::optional<int> settle_current_save(int hero_type) { return find_played_save(hero_type).slot; }

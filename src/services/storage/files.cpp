@@ -66,11 +66,12 @@ bool write_file_or_log(const std::string& path, std::string_view bytes, const Wr
     return result == WriteResult::Written;
 }
 
-void set_aside_damaged_file(const std::string& path) {
-    const engine::files::SetAside aside = engine::files::set_aside(path);
+std::optional<std::string> set_aside_damaged_file(const std::string& path) {
+    engine::files::SetAside aside = engine::files::set_aside(path);
     if (aside.failure.empty()) {
         engine::log("Warning, the damaged file %s is kept as %s\n", path.c_str(), aside.name.c_str());
-    } else {
-        engine::log("Error, fail to set aside the damaged file %s: %s\n", path.c_str(), aside.failure.c_str());
+        return std::move(aside.name);
     }
+    engine::log("Error, fail to set aside the damaged file %s: %s\n", path.c_str(), aside.failure.c_str());
+    return std::nullopt;
 }

@@ -51,9 +51,10 @@ struct WriteFaults {
 
 bool write_file_or_log(const std::string& path, std::string_view bytes, const WriteFaults& faults);
 
-// Keeps a damaged file as PATH.damagedN, the first N from 1 that is free, and logs both names. The copy is on the disk
-// before the original goes; when it cannot be made, the original stays and the log says why.
-void set_aside_damaged_file(const std::string& path);
+// Keeps a damaged file as PATH.damagedN, the first N from 1 that is free, logs both names and gives the new one. The
+// copy is on the disk before the original goes; when it cannot be made, the original stays, the log says why, and
+// there is no name.
+std::optional<std::string> set_aside_damaged_file(const std::string& path);
 
 template <class Record>
 std::string_view bytes_of(const Record& record) {

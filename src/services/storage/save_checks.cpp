@@ -70,7 +70,16 @@ std::optional<int> grown(int value, int levels) {
     return value;
 }
 
+// The one test of a save's version. Only a logged one says why it fails.
+bool is_this_version(int version, bool logged) {
+    if (version == SAVE_VERSION) return true;
+    if (logged) engine::log("check_save_index_stat p1, ver(%d) != VERSION(%d)\n", version, SAVE_VERSION);
+    return false;
+}
+
 }  // namespace
+
+int check_save_index_stat(int version) { return is_this_version(version, true); }
 
 bool check_save_stat_ranges(const _save_stat& head) {
     for (int region = 0; region < ACT_REGION_NUM; ++region) {
@@ -114,11 +123,8 @@ std::optional<SaveImage> read_save_image(std::string_view bytes, const char* log
         if (log_prefix) engine::log("%sload_game_stat fail, read_n != 1, read_n=%lu\n", log_prefix, 0UL);
         return std::nullopt;
     }
-    if (save.head.version != SAVE_VERSION) {
-        if (log_prefix) {
-            check_save_index_stat(save.head.version);
-            engine::log("%scheck_game_stat fail, check_save_index_stat() is zero\n", log_prefix);
-        }
+    if (!is_this_version(save.head.version, log_prefix != nullptr)) {
+        if (log_prefix) engine::log("%scheck_game_stat fail, check_save_index_stat() is zero\n", log_prefix);
         return std::nullopt;
     }
     for (int i = 0; i < save.head.rock_num; ++i) {

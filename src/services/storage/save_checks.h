@@ -6,6 +6,9 @@
 
 #include "services/storage/save_records.h"
 
+// 1 when a head of this version; otherwise the log says which it is, and 0.
+int check_save_index_stat(int version);
+
 // Whether the game can be built from the record without reading outside a table. Each logs the field at fault.
 bool check_save_stat_ranges(const _save_stat& head);
 bool check_save_rock_ranges(const _save_rock& rock);

@@ -86,7 +86,7 @@ std::optional<SaveImage> read_current_save(const char* caller, const char* prefi
 }  // namespace
 
 std::string get_save_file_path(int hero_type, int slot) {
-    return writable_file("qzrsa") + std::to_string(hero_type) + std::to_string(slot);
+    return writable_file(SAVE_FILE_PREFIX) + std::to_string(hero_type) + std::to_string(slot);
 }
 
 int get_cur_save_file_pointer() { return slot_of(get_current_hero_type(), "get_cur_save_file_pointer"); }
@@ -106,12 +106,6 @@ bool is_savefile_exist() {
     const bool exists = is_file_exist(path);
     engine::log(exists ? "save file dir is %s, exist\n" : "save file dir is %s, not exist\n", path.c_str());
     return exists;
-}
-
-int check_save_index_stat(int version) {
-    if (version == SAVE_VERSION) return 1;
-    engine::log("check_save_index_stat p1, ver(%d) != VERSION(%d)\n", version, SAVE_VERSION);
-    return 0;
 }
 
 void save_to_s_g_stat() {

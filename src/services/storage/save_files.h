@@ -8,6 +8,9 @@
 
 class Rock;
 
+// Every save file's name begins so, and the hero type and the slot follow as decimal numbers.
+inline constexpr const char* SAVE_FILE_PREFIX = "qzrsa";
+
 extern int g_save_banner_is_show;
 
 // All four give 1 on success and 0 on failure. A failure changes neither the files nor the game.
@@ -28,4 +31,3 @@ void save_to_s_g_stat();
 void save_to_s_g_rock(const Rock* rock, _save_rock* record);
 void restore_from_s_g_stat();
 void restore_from_s_g_rock();
-int check_save_index_stat(int version);

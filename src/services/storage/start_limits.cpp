@@ -10,7 +10,6 @@ boot_info g_boot_info{};
 
 namespace {
 
-constexpr const char* BOOT_FILE = "qzrwbtin";
 constexpr int NO_START = -1;
 constexpr int MAX_FURTHER_STARTS_IN_AN_HOUR = 8;
 constexpr int FREQUENT_START_SECONDS = 270;

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+inline constexpr const char* BOOT_FILE = "qzrwbtin";
+
 struct boot_info {
     std::int32_t year, month, day, hour, min;  // of the last count
     std::int32_t boot_times;                   // starts in that clock hour after the first

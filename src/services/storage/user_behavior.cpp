@@ -10,7 +10,6 @@ user_behavior_record g_user_behavior_record;
 
 namespace {
 
-constexpr const char* BEHAVIOR_FILE = "qzrbhvr";
 constexpr int MAX_TIPS_IN_AN_HOUR = 2;
 constexpr int ENTRIES_BEFORE_A_TIP = 10;
 constexpr int FURTHER_ENTRIES_FOR_EACH_TIP = 15;

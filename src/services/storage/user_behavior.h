@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+inline constexpr const char* BEHAVIOR_FILE = "qzrbhvr";
+
 struct act_entry_record {
     std::int32_t this_record_has_used = 0;
     std::int32_t act_id = -1;

@@ -6,6 +6,7 @@
 #include "engine/files.h"
 #include "engine/log.h"
 #include "services/bridge/visit_task.h"
+#include "services/storage/save_files.h"
 #include "shell/app/scene_manager.h"
 #include "shell/ui/lang.h"
 #include "shell/ui/screen.h"
@@ -35,7 +36,7 @@ void fit_design_to_screen(engine::Director& director) {
 void choose_resources(engine::Director& director) {
     engine::files::set_search_path("iphonehd");
     director.set_content_scale_for(RESOURCE_SIZE);
-    engine::log("save path and base_filename is:%s\n", (engine::files::writable_path() + "qzrsa").c_str());
+    engine::log("save path and base_filename is:%s\n", (engine::files::writable_path() + SAVE_FILE_PREFIX).c_str());
 
     txt_scale_value = static_cast<int>(director.content_scale());
     engine::log("\n");
