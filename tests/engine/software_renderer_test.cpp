@@ -20,6 +20,7 @@
 #include "engine/particles.h"
 #include "services/boxes/scene_box.h"
 #include "support/battle.h"
+#include "support/expect.h"
 
 using engine::director;
 
@@ -247,6 +248,31 @@ TEST_F(Presented, EveryChangedPixelReachesTheScreen) {
     const int presents = g_screen.presents;
     EXPECT_FALSE(draw(*display));
     EXPECT_EQ(g_screen.presents, presents);
+}
+
+// A present that fails puts nothing on the screen; the next one puts the whole frame there, so that nothing stays
+// stale.
+TEST_F(Presented, AFailedPresentIsFollowedByAWholeOne) {
+    const auto display = open_recorded_software_display();
+    ASSERT_NE(display, nullptr);
+    ASSERT_TRUE(draw(*display));
+    display->present();
+    units[0]->set_position(units[0]->position() + engine::Vec2{40, 20});
+    ASSERT_TRUE(draw(*display));
+    display->set_present_call([](SDL_Window*, const SDL_Rect*, int) {
+        SDL_SetError("the screen is busy");
+        return -1;
+    });
+    display->present();
+    EXPECT_ERROR("cannot show the picture: the screen is busy");
+    display->set_present_call(record_present);
+    // Elsewhere, so that this frame's changes do not cover the last one's.
+    units[3]->set_position(units[3]->position() + engine::Vec2{0, 50});
+    ASSERT_TRUE(draw(*display));
+    display->present();
+    const engine::Display::Pixels composed = display->read_pixels();
+    ASSERT_EQ(g_screen.width, composed.width);
+    EXPECT_TRUE(g_screen.rgba == composed.rgba) << "the screen misses what the failed present held";
 }
 
 // Resized, the window shows the whole frame scaled between black bars, and mouse positions count in the frame's pixels.
