@@ -12,7 +12,7 @@
 #include "engine/log.h"
 #include "engine/png_reader.h"
 #include "engine/renderer_choice.h"
-#include "engine/software_drawing.h"
+#include "engine/software_composer.h"
 
 namespace engine {
 namespace {
