@@ -20,6 +20,7 @@ struct Paint {
 
     static Paint of(Color color, int opacity, bool additive = false);
     bool is_invisible() const { return (r | g | b | a) == 0; }
+    bool adds_light() const { return a == 0; }
 };
 
 struct Vertex {

@@ -12,7 +12,7 @@
 #include "engine/log.h"
 #include "engine/png_reader.h"
 #include "engine/renderer_choice.h"
-#include "engine/software_drawing.h"
+#include "engine/software_composer.h"
 
 namespace engine {
 namespace {
@@ -328,13 +328,18 @@ void Display::present() {
 // pixel; in a window of another size the whole picture is scaled into it, between black bars.
 void Display::present_composed(bool whole) {
     SDL_Surface* screen = SDL_GetWindowSurface(window_.get());
-    if (!screen) return log("Error, the window has no surface to show the picture: %s", SDL_GetError());
+    if (!screen) {
+        unpresented_ = true;
+        return log("Error, the window has no surface to show the picture: %s", SDL_GetError());
+    }
     SDL_Surface* frame = composer_->surface();
+    // A present that failed leaves the screen as one that was never made: the next one puts everything there.
     const auto put_on_screen = [this](std::span<const SDL_Rect> areas) {
         const int count = static_cast<int>(areas.size());
         if ((present_call_ ? present_call_(window_.get(), areas.data(), count)
                            : SDL_UpdateWindowSurfaceRects(window_.get(), areas.data(), count)) != 0) {
             log("Error, cannot show the picture: %s", SDL_GetError());
+            unpresented_ = true;
         }
     };
     if (screen->w == frame->w && screen->h == frame->h) {

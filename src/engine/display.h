@@ -112,7 +112,7 @@ private:
     bool picture_refused_ = false;
     // In software, where only what changed is presented.
     std::unique_ptr<SoftwareComposer> composer_;
-    bool unpresented_ = false;
+    bool unpresented_ = false;  // a frame drawn and not yet on the screen, or whose present failed
     bool present_whole_ = false;
     TargetCall target_call_ = nullptr;
     PresentCall present_call_ = nullptr;

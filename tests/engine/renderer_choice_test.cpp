@@ -203,6 +203,28 @@ TEST(RendererChoice, AnInterruptedWaitIsWaitedAgain) {
     EXPECT_EQ(waitpid(std::stoi(fault), nullptr, WNOHANG), -1) << "the child was left behind";
 }
 
+// A signal that interrupts the wait for the child's answer does not end the reading: the answer that follows is taken.
+TEST(RendererChoice, AnInterruptedWaitForTheAnswerWaitsOn) {
+    struct sigaction handler {};
+    struct sigaction kept {};
+    handler.sa_handler = ignore;  // and no SA_RESTART
+    ASSERT_EQ(sigaction(SIGUSR1, &handler, &kept), 0);
+    std::string fault;
+    const auto answer = ask(
+        [](std::string& text) {
+            // Sent once the test process waits for the answer, which follows it.
+            for (int tries = 0; tries < 10000 && kernel_wait_of(getppid()).find("poll") == std::string::npos; ++tries)
+                usleep(1000);
+            kill(getppid(), SIGUSR1);
+            usleep(20000);
+            text = "answered after the signal";
+            return true;
+        },
+        fault);
+    sigaction(SIGUSR1, &kept, nullptr);
+    EXPECT_EQ(answer, "answered after the signal") << fault;
+}
+
 TEST(RendererChoice, AProcessOfMoreThanOneThreadIsNotForked) {
     std::mutex mutex;
     std::condition_variable done;

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
+#include <map>
 #include <numbers>
 
 #include "battle/rules/rock.h"
@@ -17,9 +18,13 @@
 #include "engine/fixture.h"
 #include "engine/label.h"
 #include "engine/log.h"
+#include "engine/motion_streak.h"
 #include "engine/particles.h"
+#include "engine/png_reader.h"
+#include "engine/software_composer.h"
 #include "services/boxes/scene_box.h"
 #include "support/battle.h"
+#include "support/expect.h"
 
 using engine::director;
 
@@ -123,6 +128,143 @@ TEST(SoftwareRenderer, DrawsABattleWithEffectsAsGlDoes) {
     harness::step(10);
     expect_alike("battle");
     EXPECT_TRUE(harness::run_until_quiet());
+}
+
+namespace {
+
+// The running scene's frame as the display hands it to the composer: each picture uploaded, the corners in pixels,
+// y down.
+struct ComposerFrame {
+    ComposerFrame() {
+        director().draw(canvas);
+        const engine::Rect& view = canvas.view();
+        const engine::Size frame = director().frame_size();
+        const engine::Vec2 zoom{frame.width / view.size.width, frame.height / view.size.height};
+        vertices.assign(canvas.vertices().begin(), canvas.vertices().end());
+        for (engine::Vertex& vertex : vertices) {
+            vertex.position = {(vertex.position.x - view.left()) * zoom.x, (view.top() - vertex.position.y) * zoom.y};
+        }
+        for (const engine::Canvas::Batch& batch : canvas.batches()) {
+            const engine::Texture& texture = *batch.texture;
+            if (pictures.contains(&texture)) continue;
+            auto& picture = pictures[&texture] = engine::SoftwarePicture::make(texture.width, texture.height);
+            std::vector<std::uint8_t> rgba = texture.rgba;
+            if (!texture.path.empty()) {
+                engine::PngReader file(texture.path);
+                rgba.resize(std::size_t{4} * texture.width * texture.height);
+                EXPECT_EQ(file.read_rows(rgba), texture.height) << texture.path;
+            }
+            picture->write_rows(0, rgba);
+        }
+    }
+
+    // Composes the frame where `changed`, and returns the polygons that it left to the fallback renderer.
+    std::uint64_t compose(engine::SoftwareComposer& composer, const std::vector<engine::PixelRect>& changed) {
+        const std::uint64_t before = composer.fallback_polygons();
+        composer.begin(changed);
+        for (const engine::Canvas::Batch& batch : canvas.batches()) {
+            composer.draw(*pictures.at(batch.texture),
+                          std::span(vertices).subspan(batch.first_vertex, batch.vertex_count),
+                          canvas.indices().subspan(batch.first_index, batch.index_count));
+        }
+        composer.finish();
+        return composer.fallback_polygons() - before;
+    }
+
+    engine::Canvas canvas;
+    std::vector<engine::Vertex> vertices;
+    std::map<const engine::Texture*, std::unique_ptr<engine::SoftwarePicture>> pictures;
+};
+
+std::vector<std::uint8_t> pixels_of(const engine::SoftwareComposer& composer) {
+    const SDL_Surface& surface = *composer.surface();
+    std::vector<std::uint8_t> rows;
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* row =
+            static_cast<const std::uint8_t*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch;
+        rows.insert(rows.end(), row, row + std::ptrdiff_t{4} * surface.w);
+    }
+    return rows;
+}
+
+}  // namespace
+
+// A busy battle's frame comes out the same, byte for byte, in one lane or several, and composed whole or in parts
+// that change one piece of the screen each, as later frames do; and so does the count of polygons that the
+// compositor leaves to the fallback renderer.
+TEST(SoftwareComposer, ABattleFrameIsTheSameHoweverItIsCut) {
+    harness::Battle battle;
+    Rock* merlin = harness::place(R_TYPE_HERO2, OWNER_PLAYER, 2, 6);
+    Rock* target = harness::place(R_TYPE_SOLDIER, OWNER_COMPUTER, 2, 8);
+    for (const int row : {0, 1, 3, 4}) harness::place(R_TYPE_ARCHER, OWNER_PLAYER, row, 5);
+    for (const int row : {1, 3}) harness::place(R_TYPE_SOLDIER, OWNER_COMPUTER, row, 9);
+    harness::script_random({}, harness::ALL_LUCK);
+    ASSERT_TRUE(merlin->rock_stat_go(ROCK_STAT_IDLE, ROCK_STAT_ATTACK, "test", target));
+    // A fading ribbon, whose corners differ in paint, for the fallback renderer.
+    auto* streak =
+        director().running_scene()->add_child(engine::MotionStreak::create(1, 4, 24, {255, 200, 80}, "p/streak.png"));
+    for (int i = 0; i < 10; ++i) {
+        streak->move_head({120 + 45.0f * i, 90 + 20.0f * std::sin(i * 0.8f)});
+        harness::step(1);
+    }
+    const engine::Size size = director().frame_size();
+    const int width = static_cast<int>(size.width);
+    const int height = static_cast<int>(size.height);
+    // Pieces of odd sizes, so that no piece's edge lies where another's does.
+    std::vector<engine::PixelRect> pieces;
+    for (const auto& [top, bottom] : {std::pair{0, 173}, {173, 402}, {402, height}}) {
+        for (const auto& [left, right] : {std::pair{0, 301}, {301, 517}, {517, 950}, {950, width}}) {
+            pieces.push_back({left, top, right - left, bottom - top});
+        }
+    }
+    struct Composed {
+        std::vector<std::uint8_t> pixels;
+        std::uint64_t fallback_polygons = 0;
+    };
+    // Whole, or piece by piece over the frame before it, in which everything lay elsewhere.
+    const auto compose = [&](int lanes, bool in_pieces) {
+        constexpr long PIXELS_PER_LANE = 1000;
+        Composed composed;
+        const auto composer = engine::SoftwareComposer::make(size, lanes, PIXELS_PER_LANE);
+        if (!composer) return composed;
+        // After the composer, whose fallback renderer holds their straight copies.
+        ComposerFrame frame;
+        if (in_pieces) {
+            const std::vector<engine::Vertex> kept = frame.vertices;
+            for (engine::Vertex& vertex : frame.vertices) vertex.position += engine::Vec2{7.5f, -3.25f};
+            frame.compose(*composer, {{0, 0, width, height}});
+            frame.vertices = kept;
+            for (const engine::PixelRect& piece : pieces)
+                composed.fallback_polygons += frame.compose(*composer, {piece});
+        } else {
+            composed.fallback_polygons = frame.compose(*composer, {{0, 0, width, height}});
+        }
+        composed.pixels = pixels_of(*composer);
+        return composed;
+    };
+    const Composed alone = compose(1, false);
+    ASSERT_EQ(alone.pixels.size(), std::size_t{4} * width * height);
+    // Something of the battle is drawn, and something of it by the fallback renderer.
+    EXPECT_GT(
+        std::count_if(alone.pixels.begin(), alone.pixels.end(), [](std::uint8_t channel) { return channel > 32; }),
+        width * height);
+    EXPECT_GT(alone.fallback_polygons, 0U);
+    const Composed pieces_alone = compose(1, true);
+    for (const int lanes : {1, 2, 3}) {
+        for (const bool in_pieces : {false, true}) {
+            SCOPED_TRACE(std::to_string(lanes) + (in_pieces ? " lanes, in pieces" : " lanes, whole"));
+            const Composed composed = compose(lanes, in_pieces);
+            ASSERT_EQ(composed.pixels.size(), alone.pixels.size());
+            std::size_t differing = 0;
+            int widest = 0;
+            for (std::size_t at = 0; at < alone.pixels.size(); ++at) {
+                differing += composed.pixels[at] != alone.pixels[at];
+                widest = std::max(widest, std::abs(composed.pixels[at] - alone.pixels[at]));
+            }
+            EXPECT_EQ(differing, 0U) << "by up to " << widest;
+            EXPECT_EQ(composed.fallback_polygons, (in_pieces ? pieces_alone : alone).fallback_polygons);
+        }
+    }
 }
 
 using SoftwareDrawing = EngineTest;
@@ -247,6 +389,31 @@ TEST_F(Presented, EveryChangedPixelReachesTheScreen) {
     const int presents = g_screen.presents;
     EXPECT_FALSE(draw(*display));
     EXPECT_EQ(g_screen.presents, presents);
+}
+
+// A present that fails puts nothing on the screen; the next one puts the whole frame there, so that nothing stays
+// stale.
+TEST_F(Presented, AFailedPresentIsFollowedByAWholeOne) {
+    const auto display = open_recorded_software_display();
+    ASSERT_NE(display, nullptr);
+    ASSERT_TRUE(draw(*display));
+    display->present();
+    units[0]->set_position(units[0]->position() + engine::Vec2{40, 20});
+    ASSERT_TRUE(draw(*display));
+    display->set_present_call([](SDL_Window*, const SDL_Rect*, int) {
+        SDL_SetError("the screen is busy");
+        return -1;
+    });
+    display->present();
+    EXPECT_ERROR("cannot show the picture: the screen is busy");
+    display->set_present_call(record_present);
+    // Elsewhere, so that this frame's changes do not cover the last one's.
+    units[3]->set_position(units[3]->position() + engine::Vec2{0, 50});
+    ASSERT_TRUE(draw(*display));
+    display->present();
+    const engine::Display::Pixels composed = display->read_pixels();
+    ASSERT_EQ(g_screen.width, composed.width);
+    EXPECT_TRUE(g_screen.rgba == composed.rgba) << "the screen misses what the failed present held";
 }
 
 // Resized, the window shows the whole frame scaled between black bars, and mouse positions count in the frame's pixels.
