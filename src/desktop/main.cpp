@@ -17,6 +17,7 @@
 #include "engine/local_storage.h"
 #include "engine/log.h"
 #include "engine/text_input.h"
+#include "services/online/cloud_package.h"
 #include "services/settings.h"
 #include "services/storage/files.h"
 #include "services/storage/kept_files.h"
@@ -78,6 +79,13 @@ std::optional<std::string> unreadable_file_fault() {
     if (!file) return std::nullopt;
     return "the game cannot read its file " + file->path + ": " + file->reason +
            "; let the game read it or move it away, or name another data directory with --data-dir";
+}
+
+// A restore that the last run did not live through leaves the files and the store of two games until it is finished
+// or undone.
+std::string unsettled_restore_fault() {
+    return "a restore of the cloud archive in " + engine::files::writable_path() +
+           " could neither be finished nor undone; let the game write every file there and start it again";
 }
 
 // Errors and warnings do, except those that every sound run logs.
@@ -146,6 +154,7 @@ int play(engine::Display& display, bool& again) {
     // Checked once a window is sure, so that a start that cannot show one leaves a damaged store as it was found.
     if (const auto fault = unreadable_file_fault()) return refuse(*fault);
     if (const engine::local_storage::Opened& store = init_db(); !store) return refuse(store_fault(store));
+    if (!finish_interrupted_restore()) return refuse(unsettled_restore_fault());
     engine::director().set_frame_size(display.frame_size());
     engine::TextField::set_font_file(KELVARION_TYPED_TEXT_FONT);
     engine::audio::open_device();

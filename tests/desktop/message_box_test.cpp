@@ -6,6 +6,11 @@
 
 #include "desktop/data_directory.h"
 #include "desktop/real_program.h"
+#include "engine/files.h"
+#include "engine/local_storage.h"
+#include "services/online/cloud_package.h"
+#include "services/online/restore_journal.h"
+#include "services/storage/files.h"
 
 namespace {
 
@@ -126,6 +131,29 @@ list > "$listing.after"
 exit $((first * 10 + second))
 )";
     return start + setup + rest;
+}
+
+// The saved data directory as a run leaves it that dies in the middle of a restore, once its package is lost: the
+// marker holds the journal of every file and value that the restore was replacing.
+const std::string& interrupted_restore_data() {
+    static const std::string directory = [] {
+        std::string data = harness::temp_dir() + "interrupted restore/";
+        fs::copy(saved_data(), data, fs::copy_options::recursive);
+        fs::remove(data + "lock");
+        harness::run_in_own_process([&data] {
+            engine::files::set_writable_path(data);
+            engine::local_storage::open(writable_file("qzrvdaf"));
+            harness::write_file(writable_file("qzrdbtof"), "the export that the restore replaced");
+            const auto journal = take_journal(member_paths());
+            ASSERT_TRUE(journal);
+            harness::write_file(writable_file("qzrrestoring"), journal_bytes(*journal));
+            engine::local_storage::close();
+            fs::remove(writable_file("qzrdbtof"));
+        });
+        fs::remove(data + "lock");
+        return data;
+    }();
+    return directory;
 }
 
 }  // namespace
@@ -293,6 +321,13 @@ TEST(StartRefusal, AStartThatCouldKeepNothingSaysWhyInABoxAndChangesNoFile) {
          "}",
          {"the game cannot read its file ", "qzrstar: it cannot be read (Permission denied); let the game read it"},
          true},
+        // What the restore replaced cannot be put back: a folder lies where it found a file.
+        {"an interrupted restore that can be neither finished nor undone",
+         false,
+         "cp -R '" + interrupted_restore_data() +
+             "' \"$d\" && rm -f \"${d}lock\" && mkdir -p \"${d}qzrdbtof/in the way\"",
+         {"a restore of the cloud archive in ",
+          " could neither be finished nor undone; let the game write every file there and start it again"}},
     };
     for (const auto& [name, needs_mounts, setup, said, as_a_player] : cases) {
         SCOPED_TRACE(name);

@@ -23,6 +23,17 @@
 #include "services/storage/stored_values.h"
 #include "services/storage/xdb.h"
 
+std::vector<std::string> member_paths() {
+    std::vector<std::string> paths;
+    for (const char* name : {STORE_EXPORT_FILE, WECHAT_SHARE_FILE, SECOND_SHARE_FILE, LOGIN_TIMES_FILE, STAR_FILE}) {
+        paths.push_back(writable_file(name));
+    }
+    for (int hero_type = FIRST_HERO_TYPE; hero_index(hero_type); ++hero_type) {
+        for (const int slot : {0, 1}) paths.push_back(get_save_file_path(hero_type, slot));
+    }
+    return paths;
+}
+
 namespace {
 
 // Lies in the writable directory while the files and the store may be of two different games. It holds the journal of
@@ -37,18 +48,6 @@ using Members = std::map<std::string, std::string_view>;
 
 // By leader: the slot of the save that an upload packs, or nothing.
 using PackedSlots = std::array<std::optional<int>, STORED_HERO_COUNT>;
-
-// Every path that a package may hold. Only these files are ever written or removed, whatever names a package holds.
-std::vector<std::string> member_paths() {
-    std::vector<std::string> paths;
-    for (const char* name : {STORE_EXPORT_FILE, WECHAT_SHARE_FILE, SECOND_SHARE_FILE, LOGIN_TIMES_FILE, STAR_FILE}) {
-        paths.push_back(writable_file(name));
-    }
-    for (int hero_type = FIRST_HERO_TYPE; hero_index(hero_type); ++hero_type) {
-        for (const int slot : {0, 1}) paths.push_back(get_save_file_path(hero_type, slot));
-    }
-    return paths;
-}
 
 // What an upload packs: the files but the saves, and of each leader the save that the load would play.
 std::vector<std::string> packed_paths(const PackedSlots& packed) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 inline constexpr const char* CLOUD_PACKAGE_FILE = "qzrfilepkg";
 inline constexpr std::int32_t CLOUD_FILE_VERSION = 2;
@@ -49,6 +50,9 @@ void discard_package();
 // or where its package can no longer be restored, puts back what it replaced. False when neither could be done, so
 // that the files and the store may be of two different games.
 bool finish_interrupted_restore();
+
+// Every path that a package may hold. Only these files are ever written or removed, whatever names a package holds.
+std::vector<std::string> member_paths();
 
 // When the package in the writable directory was made; nothing when its head is unsound.
 std::optional<std::string> read_package_snapshot();
