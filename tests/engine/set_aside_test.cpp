@@ -19,6 +19,7 @@
 #include "engine/local_storage.h"
 #include "engine/set_aside.h"
 #include "support/expect.h"
+#include "support/open_files.h"
 
 namespace {
 
@@ -42,17 +43,8 @@ struct DurableView {
 
 DurableView* g_view = nullptr;
 
-std::string path_of(int descriptor) {
-    std::array<char, PATH_MAX> path;
-    const ssize_t size = readlink(("/proc/self/fd/" + std::to_string(descriptor)).c_str(), path.data(), path.size());
-    return size > 0 ? std::string(path.data(), static_cast<std::size_t>(size)) : "";
-}
-
-std::string read_bytes(const std::string& path) {
-    std::ostringstream bytes;
-    bytes << std::ifstream(path, std::ios::binary).rdbuf();
-    return bytes.str();
-}
+using harness::path_of;
+using harness::read_bytes;
 
 bool note_sync(int descriptor) {
     if (!g_view) return true;

@@ -17,6 +17,7 @@
 #include "engine/files.h"
 #include "engine/local_storage.h"
 #include "support/expect.h"
+#include "support/open_files.h"
 
 namespace {
 
@@ -31,17 +32,8 @@ struct WriteScript {
 
 WriteScript* g_script = nullptr;
 
-std::string path_of(int descriptor) {
-    std::array<char, PATH_MAX> path;
-    const ssize_t size = readlink(("/proc/self/fd/" + std::to_string(descriptor)).c_str(), path.data(), path.size());
-    return size > 0 ? std::string(path.data(), static_cast<std::size_t>(size)) : "";
-}
-
-std::string read_bytes(const std::string& path) {
-    std::ostringstream bytes;
-    bytes << std::ifstream(path, std::ios::binary).rdbuf();
-    return bytes.str();
-}
+using harness::path_of;
+using harness::read_bytes;
 
 }  // namespace
 
