@@ -41,6 +41,7 @@
 #include "shell/ui/screen.h"
 #include "shell/ui/text_format.h"
 #include "shell/ui/toast.h"
+#include "units/equipment.h"
 #include "units/unit_types.h"
 #include "units/upgrade_pad.h"
 
@@ -762,8 +763,8 @@ TEST_P(TextsFit, InEveryScene) {
     }
 }
 
-// The equipment's small print stands on a strip of its own, which frames it. The English text is given with its place
-// and size, and its second line comes within the margin of the strip's foot.
+// The equipment's small print stands on a strip of its own, which frames it. The English texts are given with their
+// place, size and line step, and their second lines come within the margin of the strip's foot.
 void expect_equipment_print_fits(engine::Node* pad, const std::string& what) {
     if (g_cur_lang == LANG_EN) return;
     int judged = 0;
@@ -833,6 +834,20 @@ TEST_P(TextsFit, OnEveryUnitPad) {
         r_infopad_hide();
         unit->del();
     }
+}
+
+// Each item's description on the leader's pad, and the note that stands there without one.
+TEST_P(TextsFit, OnTheEquipmentStrip) {
+    go_to(SC_THECARDSLOT);
+    Rock* leader = get_cur_hero_from_slot();
+    const int worn = leader->eq_type;
+    for (int eq = EQ_NO; eq < EQ_COUNT; ++eq) {
+        leader->eq_type = eq;
+        open_pad(leader);
+        expect_equipment_print_fits(g_card_infopad.get(), "equipment " + std::to_string(eq));
+        r_infopad_hide();
+    }
+    leader->eq_type = worn;
 }
 
 // The boxes of the main menu and the shop that are not InfoBoxes, and the main menu's toasts.
