@@ -1,6 +1,5 @@
 #include "campaign/saved_game.h"
 
-#include <filesystem>
 #include <utility>
 
 #include "battle/rules/unit_kinds.h"
@@ -69,7 +68,7 @@ std::string set_aside_save_notice(const PlayedSave& played) {
     notice += between;
     notice += g_lang_txt[TXT_DAMAGED_SAVE_KEPT_AS];
     for (const char* separator = between; const std::string& path : played.kept_as) {
-        notice += separator + std::filesystem::path(path).filename().string();
+        notice += separator + base_name(path);
         separator = ", ";
     }
     return notice;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <list>
 #include <map>
 #include <set>
@@ -28,9 +29,7 @@ std::vector<std::string> member_paths() {
     for (const char* name : {STORE_EXPORT_FILE, WECHAT_SHARE_FILE, SECOND_SHARE_FILE, LOGIN_TIMES_FILE, STAR_FILE}) {
         paths.push_back(writable_file(name));
     }
-    for (int hero_type = FIRST_HERO_TYPE; hero_index(hero_type); ++hero_type) {
-        for (const int slot : {0, 1}) paths.push_back(get_save_file_path(hero_type, slot));
-    }
+    std::ranges::copy(all_save_file_paths(), std::back_inserter(paths));
     return paths;
 }
 
@@ -61,8 +60,6 @@ std::vector<std::string> packed_paths(const PackedSlots& packed) {
     }
     return paths;
 }
-
-std::string base_name(const std::string& path) { return path.substr(path.find_last_of("/\\") + 1); }
 
 template <std::size_t N>
 bool is_terminated(const std::array<char, N>& text) {
@@ -199,13 +196,11 @@ bool write_back_file_by_name(StagedFile& file) {
 
 // A save that a load would refuse must not take the place of the saves on the disk.
 bool saves_would_load(const Members& members) {
-    for (int hero_type = FIRST_HERO_TYPE; hero_index(hero_type); ++hero_type) {
-        for (const int slot : {0, 1}) {
-            const auto member = members.find(base_name(get_save_file_path(hero_type, slot)));
-            if (member == members.end() || save_would_load(member->second)) continue;
-            engine::log("Error, read_CLOUD_FILE, the save %s in the package would not load\n", member->first.c_str());
-            return false;
-        }
+    for (const std::string& path : all_save_file_paths()) {
+        const auto member = members.find(base_name(path));
+        if (member == members.end() || save_would_load(member->second)) continue;
+        engine::log("Error, read_CLOUD_FILE, the save %s in the package would not load\n", member->first.c_str());
+        return false;
     }
     return true;
 }

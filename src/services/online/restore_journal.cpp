@@ -27,8 +27,6 @@ struct JournalEntry {
 enum JournalKind : std::int32_t { JOURNAL_FILE = 1, JOURNAL_KEY = 2 };
 constexpr std::int32_t NO_FILE = -1;
 
-std::string base_name(const std::string& path) { return path.substr(path.find_last_of("/\\") + 1); }
-
 // What lies at a path: a file's bytes, or nothing where no file lies (a folder in its place is none of ours).
 struct Found {
     bool readable = true;

@@ -23,6 +23,8 @@ using File = std::unique_ptr<std::FILE, FileCloser>;
 
 std::string writable_file(std::string_view name) { return engine::files::writable_path() + std::string(name); }
 
+std::string base_name(const std::string& path) { return path.substr(path.find_last_of("/\\") + 1); }
+
 bool is_file_exist(const std::string& path) { return File(std::fopen(path.c_str(), "rb")) != nullptr; }
 
 std::optional<std::string> read_whole_file(const std::string& path) {

@@ -14,6 +14,8 @@
 static_assert(std::endian::native == std::endian::little, "the files hold little-endian records");
 
 std::string writable_file(std::string_view name);
+// A path's last part, the name that writable_file was given.
+std::string base_name(const std::string& path);
 bool is_file_exist(const std::string& path);
 std::optional<std::string> read_whole_file(const std::string& path);
 

@@ -1,8 +1,10 @@
 #include "services/storage/kept_files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 
 #include "services/storage/files.h"
 #include "services/storage/save_files.h"
@@ -35,9 +37,7 @@ std::vector<std::string> kept_files() {
                              LOGOUT_FILE, BOOT_FILE, BEHAVIOR_FILE}) {
         paths.push_back(writable_file(name));
     }
-    for (int hero_type = FIRST_HERO_TYPE; hero_index(hero_type); ++hero_type) {
-        for (const int slot : {0, 1}) paths.push_back(get_save_file_path(hero_type, slot));
-    }
+    std::ranges::copy(all_save_file_paths(), std::back_inserter(paths));
     return paths;
 }
 

@@ -89,6 +89,14 @@ std::string get_save_file_path(int hero_type, int slot) {
     return writable_file(SAVE_FILE_PREFIX) + std::to_string(hero_type) + std::to_string(slot);
 }
 
+std::vector<std::string> all_save_file_paths() {
+    std::vector<std::string> paths;
+    for (int hero_type = FIRST_HERO_TYPE; hero_index(hero_type); ++hero_type) {
+        for (const int slot : {0, 1}) paths.push_back(get_save_file_path(hero_type, slot));
+    }
+    return paths;
+}
+
 int get_cur_save_file_pointer() { return slot_of(get_current_hero_type(), "get_cur_save_file_pointer"); }
 
 int get_cur_save_file_num_by_hero_type(int hero_type) {

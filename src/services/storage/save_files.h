@@ -3,6 +3,7 @@
 // Each leader has two save slots. A save fills the slot that is not current and only then makes it current.
 
 #include <string>
+#include <vector>
 
 #include "services/storage/save_records.h"
 
@@ -21,6 +22,8 @@ int check_saved_attributes();
 
 bool is_savefile_exist();
 std::string get_save_file_path(int hero_type, int slot);
+// Both slots of every leader, in the order of the leaders.
+std::vector<std::string> all_save_file_paths();
 std::string get_cur_save_file();
 std::string get_another_save_file();
 int get_cur_save_file_pointer();
